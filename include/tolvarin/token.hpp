@@ -1,0 +1,138 @@
+#pragma once
+// Tokens: the vocabulary that the lexer and the parser share.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tolvarin {
+
+/// The kind of a token, in its fixed order (ordinals 0 to 64).
+enum class Token_Kind : std::uint8_t {
+#define TOLVARIN_TOKEN_KIND(kind, data, symbol) kind,
+#include "tolvarin/token_kinds.def"
+};
+
+/// The number of token kinds.
+inline constexpr std::size_t token_kind_count = 0
+#define TOLVARIN_TOKEN_KIND(kind, data, symbol) +1
+#include "tolvarin/token_kinds.def"
+    ;
+
+/// What a token of a given kind carries besides its kind.
+enum class Token_Data : std::uint8_t {
+  Nothing,  ///< no data
+  Integer,  ///< a signed 64-bit value (`Int`)
+  Real,     ///< a double (`Float`)
+  Quoted,   ///< a text and its quote character (`Str`)
+  Leveled,  ///< a text and a bracket level (`Long_Str`, `Long_Comment`)
+  Text,     ///< a text (`Name`, `Comment`, `Space`, `New_Line`, `Error`)
+};
+
+/// The data that tokens of `kind` carry.
+constexpr Token_Data token_data(Token_Kind kind) noexcept {
+  constexpr Token_Data table[] = {
+#define TOLVARIN_TOKEN_KIND(kind, data, symbol) Token_Data::data,
+#include "tolvarin/token_kinds.def"
+  };
+  auto index = static_cast<std::size_t>(kind);
+  return index < token_kind_count ? table[index] : Token_Data::Nothing;
+}
+
+/// The kind's name as declared, such as "Else_If".
+std::string_view token_kind_name(Token_Kind kind) noexcept;
+
+/// A token's kind together with the data that the kind carries.
+///
+/// A plain value: copies are deep, texts are owned (short ones are kept
+/// inline). Equality compares the kind and every datum; a `Float` holding
+/// not-a-number is unequal even to itself, and +0 equals -0.
+class Token_Type {
+ public:
+  using enum Token_Kind;
+
+  /// A `None` kind.
+  Token_Type() noexcept = default;
+  /// The kind `kind`; a data kind gets zero or empty data.
+  Token_Type(Token_Kind kind) noexcept : kind_(kind) {}  // NOLINT: implicit on purpose
+
+  static Token_Type make_int(std::int64_t value) noexcept;
+  static Token_Type make_float(double value) noexcept;
+  /// `quote` is the character that opened the string, '"' or '\''.
+  static Token_Type make_str(std::string_view text, char32_t quote);
+  static Token_Type make_long_str(std::string_view text, std::int32_t level);
+  static Token_Type make_long_comment(std::string_view text, std::int32_t level);
+  static Token_Type make_name(std::string_view text);
+  static Token_Type make_comment(std::string_view text);
+  static Token_Type make_space(std::string_view text);
+  static Token_Type make_new_line(std::string_view text);
+  static Token_Type make_error(std::string_view text);
+
+  Token_Type(const Token_Type& other);
+  Token_Type(Token_Type&& other) noexcept;
+  Token_Type& operator=(const Token_Type& other);
+  Token_Type& operator=(Token_Type&& other) noexcept;
+  ~Token_Type() { release(); }
+
+  Token_Kind kind() const noexcept { return kind_; }
+  /// The value of an `Int`; 0 for every other kind.
+  std::int64_t int_value() const noexcept;
+  /// The value of a `Float`; 0.0 for every other kind.
+  double float_value() const noexcept;
+  /// The text of a text-carrying kind; empty for the others.
+  std::string_view text() const noexcept;
+  /// The quote character of a `Str`; 0 for every other kind.
+  char32_t quote() const noexcept;
+  /// The level of a `Long_Str` or `Long_Comment`; 0 for every other kind.
+  std::int32_t level() const noexcept;
+
+  friend bool operator==(const Token_Type& a, const Token_Type& b) noexcept;
+  /// Compare `kind()` instead: whether data counts would be unclear here.
+  friend bool operator==(const Token_Type&, Token_Kind) = delete;
+
+ private:
+  static constexpr std::size_t inline_capacity = 16;
+  static constexpr std::uint8_t heap_text = 0xFF;
+
+  struct Heap_Text {
+    char* data;
+    std::size_t size;
+  };
+  union Payload {
+    std::int64_t integer;
+    double real;
+    char chars[inline_capacity];
+    Heap_Text heap;
+  };
+
+  Token_Type(Token_Kind kind, std::string_view text, std::uint32_t aux);
+  bool on_heap() const noexcept { return text_size_ == heap_text; }
+  void release() noexcept;
+
+  Payload payload_{};
+  std::uint32_t aux_ = 0;  // the quote character or the level
+  Token_Kind kind_ = Token_Kind::None;
+  std::uint8_t text_size_ = 0;  // inline text length, or heap_text
+};
+
+/// One lexical unit and the position of its first character.
+struct Token {
+  Token_Type kind;
+  /// The line of the first character, counted from 1; 0 only in a blank token.
+  std::size_t line_id = 0;
+  /// Byte offset of the first character from the start of its line, from 0.
+  std::size_t char_id = 0;
+
+  /// A `None` token at line 0, column 0.
+  static Token new_blank() noexcept { return Token{}; }
+
+  /// The kind's name, with the data for a data kind ("Int : '291'").
+  std::string to_name() const;
+  /// The kind's keyword or symbol, with the data for a data kind ("~=").
+  std::string to_symbol() const;
+
+  friend bool operator==(const Token&, const Token&) noexcept = default;
+};
+
+}  // namespace tolvarin

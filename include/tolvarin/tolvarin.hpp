@@ -1,0 +1,6 @@
+#pragma once
+// The whole public interface of tolvarin: the lexer and the expression parser.
+
+#include "tolvarin/lex.hpp"
+#include "tolvarin/lex_state.hpp"
+#include "tolvarin/token.hpp"

@@ -1,21 +1,104 @@
-// Short strings (placeholder until the string reader lands).
+// Short strings: text between two equal quote characters on one line, with
+// backslash escapes decoded into whole UTF-8 characters.
 
+#include <string>
+#include <string_view>
+
+#include "lex/utf8.hpp"
 #include "tolvarin/lex_state.hpp"
 
 namespace tolvarin {
+namespace {
 
-Lex_Result<std::uint32_t> hex_to_u(char32_t thing) noexcept {
-  (void)thing;
-  return Lex_Error{"invalid_hex_digit"};
+constexpr std::string_view unfinished_string = "unfinished_string";
+
+// True for a character that simply belongs to the pending run of text.
+bool is_plain(char32_t ch, char32_t delim) noexcept {
+  return ch != delim && ch != U'\\' && !is_new_line(ch);
 }
+
+// Appends the character of a decoded escape; passes a failure on.
+std::string_view append_char(const Lex_Result<char32_t>& decoded, std::string& out) {
+  if (!decoded.ok()) return decoded.error();
+  append_utf8(out, decoded.value());
+  return {};
+}
+
+// An escape that stands for one fixed character; the cursor steps past it.
+std::string_view append_fixed(Lex_State& s, char stands_for, std::string& out) {
+  out.push_back(stands_for);
+  s.next();
+  return {};
+}
+
+// "\z": skips white space up to the first other character. Only LF and CR
+// count as lines; VT, FF, U+2028 and the rest are passed over uncounted.
+std::string_view skip_white_space(Lex_State& s) {
+  s.next();
+  while (s.curr && is_white_space(s.curr.ch)) {
+    if (is_new_line(s.curr.ch))
+      s.inc_line_number();
+    else
+      s.next();
+  }
+  return {};
+}
+
+// Decodes the escape whose character (the one after the backslash) is under
+// the cursor, appends what it stands for to `out` and leaves the cursor on the
+// character after the escape. Gives the failure's code word, or an empty text.
+std::string_view read_escape(Lex_State& s, std::string& out) {
+  switch (s.curr.ch) {
+    case U'\n':
+    case U'\r':
+      // An escaped line break stands for nothing but is still a line.
+      s.inc_line_number();
+      return {};
+    case U'n': return append_fixed(s, '\n', out);
+    case U'r': return append_fixed(s, '\r', out);
+    case U't': return append_fixed(s, '\t', out);
+    case U'"': return append_fixed(s, '"', out);
+    case U'\'': return append_fixed(s, '\'', out);
+    case U'\\': return append_fixed(s, '\\', out);
+    case U'x': return append_char(s.read_hex_esc(), out);
+    case U'u': {
+      Lex_Result<std::string> bytes = s.read_utf_esc();
+      if (!bytes.ok()) return bytes.error();
+      out += bytes.value();
+      return {};
+    }
+    case U'z': return skip_white_space(s);
+    case U'0': case U'1': case U'2': case U'3': case U'4':
+    case U'5': case U'6': case U'7': case U'8': case U'9':
+      return append_char(s.read_dec_esc(), out);
+    default:
+      // The cursor stays on the unknown character; recovery starts there.
+      return "invalid_escape_sequence";
+  }
+}
+
+}  // namespace
 
 Lex_Result<Short_String> Lex_State::read_string() {
+  const char32_t delim = curr.ch;
+  std::string ret_str;
   next();
-  return Lex_Error{"unfinished_string"};
+  std::size_t slice_start = curr.offset;
+  for (;;) {
+    while (curr && is_plain(curr.ch, delim)) next();
+    // An unescaped line break is left for the scan to count.
+    if (!curr || is_new_line(curr.ch)) return Lex_Error{unfinished_string};
+    add_slice(ret_str, input, slice_start, curr.offset);
+    if (curr.ch == delim) {
+      next();
+      return Short_String{std::move(ret_str), delim};
+    }
+    next();  // past the backslash
+    if (!curr) return Lex_Error{unfinished_string};
+    std::string_view failure = read_escape(*this, ret_str);
+    if (!failure.empty()) return Lex_Error{failure};
+    slice_start = curr.offset;
+  }
 }
-
-Lex_Result<char32_t> Lex_State::read_hex_esc() { return Lex_Error{"unfinished_hex_escape"}; }
-Lex_Result<std::string> Lex_State::read_utf_esc() { return Lex_Error{"utf8_escape_missing_bracket"}; }
-Lex_Result<char32_t> Lex_State::read_dec_esc() { return Lex_Error{"decimal_escape_too_large"}; }
 
 }  // namespace tolvarin

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -57,23 +58,42 @@ class Token_Type {
   /// The kind `kind`; a data kind gets zero or empty data.
   Token_Type(Token_Kind kind) noexcept : kind_(kind) {}  // NOLINT: implicit on purpose
 
-  static Token_Type make_int(std::int64_t value) noexcept;
-  static Token_Type make_float(double value) noexcept;
+  static Token_Type make_int(std::int64_t value) noexcept {
+    Token_Type type(Int);
+    type.payload_.integer = value;
+    return type;
+  }
+  static Token_Type make_float(double value) noexcept {
+    Token_Type type(Float);
+    type.payload_.real = value;
+    return type;
+  }
   /// `quote` is the character that opened the string, '"' or '\''.
-  static Token_Type make_str(std::string_view text, char32_t quote);
-  static Token_Type make_long_str(std::string_view text, std::int32_t level);
-  static Token_Type make_long_comment(std::string_view text, std::int32_t level);
-  static Token_Type make_name(std::string_view text);
-  static Token_Type make_comment(std::string_view text);
-  static Token_Type make_space(std::string_view text);
-  static Token_Type make_new_line(std::string_view text);
-  static Token_Type make_error(std::string_view text);
+  static Token_Type make_str(std::string_view text, char32_t quote) {
+    return Token_Type(Str, text, static_cast<std::uint32_t>(quote));
+  }
+  static Token_Type make_long_str(std::string_view text, std::int32_t level) {
+    return Token_Type(Long_Str, text, static_cast<std::uint32_t>(level));
+  }
+  static Token_Type make_long_comment(std::string_view text, std::int32_t level) {
+    return Token_Type(Long_Comment, text, static_cast<std::uint32_t>(level));
+  }
+  static Token_Type make_name(std::string_view text) { return Token_Type(Name, text, 0); }
+  static Token_Type make_comment(std::string_view text) { return Token_Type(Comment, text, 0); }
+  static Token_Type make_space(std::string_view text) { return Token_Type(Space, text, 0); }
+  static Token_Type make_new_line(std::string_view text) { return Token_Type(New_Line, text, 0); }
+  static Token_Type make_error(std::string_view text) { return Token_Type(Error, text, 0); }
 
-  Token_Type(const Token_Type& other);
-  Token_Type(Token_Type&& other) noexcept;
+  Token_Type(const Token_Type& other) : Token_Type(other, Copy_Tag{}) {}
+  Token_Type(Token_Type&& other) noexcept
+      : payload_(other.payload_), aux_(other.aux_), kind_(other.kind_), text_size_(other.text_size_) {
+    other.forget();  // the source keeps no text and becomes a plain `None`
+  }
   Token_Type& operator=(const Token_Type& other);
   Token_Type& operator=(Token_Type&& other) noexcept;
-  ~Token_Type() { release(); }
+  ~Token_Type() {
+    if (on_heap()) release_heap();
+  }
 
   Token_Kind kind() const noexcept { return kind_; }
   /// The value of an `Int`; 0 for every other kind.
@@ -106,9 +126,26 @@ class Token_Type {
     Heap_Text heap;
   };
 
-  Token_Type(Token_Kind kind, std::string_view text, std::uint32_t aux);
+  struct Copy_Tag {};
+
+  Token_Type(Token_Kind kind, std::string_view text, std::uint32_t aux) : aux_(aux), kind_(kind) {
+    if (text.size() > inline_capacity) {
+      store_on_heap(text);
+      return;
+    }
+    if (!text.empty()) std::memcpy(payload_.chars, text.data(), text.size());
+    text_size_ = static_cast<std::uint8_t>(text.size());
+  }
+  Token_Type(const Token_Type& other, Copy_Tag);
+
   bool on_heap() const noexcept { return text_size_ == heap_text; }
-  void release() noexcept;
+  void store_on_heap(std::string_view text);
+  void release_heap() noexcept;
+  void forget() noexcept {
+    kind_ = Token_Kind::None;
+    text_size_ = 0;
+    aux_ = 0;
+  }
 
   Payload payload_{};
   std::uint32_t aux_ = 0;  // the quote character or the level

@@ -1,6 +1,9 @@
 // The scan: one token per step, chosen by the character under the cursor.
 
+#include <cstddef>
+#include <new>
 #include <string>
+#include <utility>
 
 #include "lex/keywords.hpp"
 #include "lex/utf8.hpp"
@@ -148,16 +151,61 @@ Token_Type read_token(Lex_State& s) {
   }
 }
 
+// One step of the scan: the token that starts under the cursor, at the
+// position of its first character.
+Token step(Lex_State& s) {
+  s.char_id = s.curr.offset;
+  std::size_t line = s.line_id;
+  std::size_t column = s.char_id - s.line_start_char_id;
+  return Token{read_token(s), line, column};
+}
+
+// The first tokens of a text wait here, on the stack, until it is known
+// whether more follow; a short text then costs one allocation.
+class Token_Buffer {
+ public:
+  static constexpr std::size_t capacity = 128;
+
+  Token_Buffer() noexcept {}
+  Token_Buffer(const Token_Buffer&) = delete;
+  Token_Buffer& operator=(const Token_Buffer&) = delete;
+  ~Token_Buffer() {
+    for (std::size_t i = 0; i < size_; ++i) at(i)->~Token();
+  }
+
+  bool full() const noexcept { return size_ == capacity; }
+  std::size_t size() const noexcept { return size_; }
+  void push(Token token) noexcept { new (at(size_++)) Token(std::move(token)); }
+  void move_into(std::vector<Token>& out) {
+    for (std::size_t i = 0; i < size_; ++i) out.push_back(std::move(*at(i)));
+  }
+
+ private:
+  Token* at(std::size_t i) noexcept { return std::launder(reinterpret_cast<Token*>(storage_)) + i; }
+
+  alignas(Token) std::byte storage_[capacity * sizeof(Token)];
+  std::size_t size_ = 0;
+};
+
 std::vector<Token> scan(std::string_view input) {
   Lex_State s(input);
-  std::vector<Token> tokens;
   s.next();
-  while (s.curr) {
-    s.char_id = s.curr.offset;
-    Token in_progress{Token_Type{}, s.line_id, s.char_id - s.line_start_char_id};
-    in_progress.kind = read_token(s);
-    tokens.push_back(std::move(in_progress));
+  Token_Buffer first;
+  while (s.curr && !first.full()) first.push(step(s));
+
+  // A longer text is counted to its end first, so that the result is
+  // allocated once, at its exact size: growing it would touch several times
+  // the memory that it finally holds.
+  std::size_t rest = 0;
+  for (Lex_State counter = s; counter.curr; ++rest) {
+    counter.char_id = counter.curr.offset;
+    read_token(counter);
   }
+
+  std::vector<Token> tokens;
+  tokens.reserve(first.size() + rest);
+  first.move_into(tokens);
+  while (s.curr) tokens.push_back(step(s));
   return tokens;
 }
 

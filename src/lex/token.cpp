@@ -16,64 +16,19 @@ std::string_view token_kind_name(Token_Kind kind) noexcept {
   return index < token_kind_count ? names[index] : std::string_view{};
 }
 
-Token_Type::Token_Type(Token_Kind kind, std::string_view text, std::uint32_t aux)
-    : aux_(aux), kind_(kind) {
-  if (text.size() <= inline_capacity) {
-    if (!text.empty()) std::memcpy(payload_.chars, text.data(), text.size());
-    text_size_ = static_cast<std::uint8_t>(text.size());
-  } else {
-    char* data = new char[text.size()];
-    std::memcpy(data, text.data(), text.size());
-    payload_.heap = Heap_Text{data, text.size()};
-    text_size_ = heap_text;
-  }
+void Token_Type::store_on_heap(std::string_view text) {
+  char* data = new char[text.size()];
+  std::memcpy(data, text.data(), text.size());
+  payload_.heap = Heap_Text{data, text.size()};
+  text_size_ = heap_text;
 }
 
-Token_Type Token_Type::make_int(std::int64_t value) noexcept {
-  Token_Type type(Int);
-  type.payload_.integer = value;
-  return type;
-}
-
-Token_Type Token_Type::make_float(double value) noexcept {
-  Token_Type type(Float);
-  type.payload_.real = value;
-  return type;
-}
-
-Token_Type Token_Type::make_str(std::string_view text, char32_t quote) {
-  return Token_Type(Str, text, static_cast<std::uint32_t>(quote));
-}
-
-Token_Type Token_Type::make_long_str(std::string_view text, std::int32_t level) {
-  return Token_Type(Long_Str, text, static_cast<std::uint32_t>(level));
-}
-
-Token_Type Token_Type::make_long_comment(std::string_view text, std::int32_t level) {
-  return Token_Type(Long_Comment, text, static_cast<std::uint32_t>(level));
-}
-
-Token_Type Token_Type::make_name(std::string_view text) { return Token_Type(Name, text, 0); }
-Token_Type Token_Type::make_comment(std::string_view text) { return Token_Type(Comment, text, 0); }
-Token_Type Token_Type::make_space(std::string_view text) { return Token_Type(Space, text, 0); }
-Token_Type Token_Type::make_new_line(std::string_view text) { return Token_Type(New_Line, text, 0); }
-Token_Type Token_Type::make_error(std::string_view text) { return Token_Type(Error, text, 0); }
-
-Token_Type::Token_Type(const Token_Type& other)
+Token_Type::Token_Type(const Token_Type& other, Copy_Tag)
     : payload_(other.payload_), aux_(other.aux_), kind_(other.kind_), text_size_(other.text_size_) {
   if (on_heap()) {
-    char* data = new char[other.payload_.heap.size];
-    std::memcpy(data, other.payload_.heap.data, other.payload_.heap.size);
-    payload_.heap.data = data;
+    text_size_ = 0;  // owns nothing until the copy is made
+    store_on_heap({other.payload_.heap.data, other.payload_.heap.size});
   }
-}
-
-Token_Type::Token_Type(Token_Type&& other) noexcept
-    : payload_(other.payload_), aux_(other.aux_), kind_(other.kind_), text_size_(other.text_size_) {
-  // The source keeps no text, so it becomes a plain `None`.
-  other.kind_ = None;
-  other.text_size_ = 0;
-  other.aux_ = 0;
 }
 
 Token_Type& Token_Type::operator=(const Token_Type& other) {
@@ -83,17 +38,18 @@ Token_Type& Token_Type::operator=(const Token_Type& other) {
 
 Token_Type& Token_Type::operator=(Token_Type&& other) noexcept {
   if (this != &other) {
-    release();
+    if (on_heap()) release_heap();
     payload_ = other.payload_;
-    aux_ = std::exchange(other.aux_, 0);
-    kind_ = std::exchange(other.kind_, None);
-    text_size_ = std::exchange(other.text_size_, std::uint8_t{0});
+    aux_ = other.aux_;
+    kind_ = other.kind_;
+    text_size_ = other.text_size_;
+    other.forget();
   }
   return *this;
 }
 
-void Token_Type::release() noexcept {
-  if (on_heap()) delete[] payload_.heap.data;
+void Token_Type::release_heap() noexcept {
+  delete[] payload_.heap.data;
   text_size_ = 0;
 }
 

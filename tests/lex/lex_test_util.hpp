@@ -10,7 +10,10 @@
 namespace tolvarin {
 
 inline void PrintTo(const Token& token, std::ostream* out) {
-  *out << token.to_name() << " @" << token.line_id << ':' << token.char_id;
+  *out << token.to_name();
+  // The name of an error leaves out its code word, which a failing test needs.
+  if (token.kind.kind() == Token_Kind::Error) *out << " '" << token.kind.text() << "'";
+  *out << " @" << token.line_id << ':' << token.char_id;
 }
 
 namespace testing_util {

@@ -1,0 +1,140 @@
+// Integer and decimal conversions of numeral texts.
+
+#include "lex/numeral_conversion.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <iterator>
+#include <limits>
+#include <system_error>
+
+namespace tolvarin {
+namespace {
+
+constexpr bool is_decimal_digit(char c) noexcept { return c >= '0' && c <= '9'; }
+
+// The value of a digit in radixes up to 16; 16 for a character that is none.
+constexpr std::uint32_t digit_value(char c) noexcept {
+  if (c >= '0' && c <= '9') return static_cast<std::uint32_t>(c - '0');
+  if (c >= 'a' && c <= 'f') return static_cast<std::uint32_t>(c - 'a' + 10);
+  if (c >= 'A' && c <= 'F') return static_cast<std::uint32_t>(c - 'A' + 10);
+  return 16;
+}
+
+// Significant digits beyond this many matter only through whether any of
+// them is nonzero: every double, and every midpoint between two neighbouring
+// doubles, has at most 769 significant decimal digits.
+constexpr std::size_t kept_digits = 800;
+
+// Exponents are clamped here while they are read: no text that fits in
+// memory has enough zeros after its point to bring a larger one back into
+// the range of doubles.
+constexpr std::int64_t exponent_cap = 100'000'000'000'000'000;
+
+// A value 0.d1d2d3... × 10^p with d1 nonzero lies in [10^(p-1), 10^p).
+// Above this p it is at least 10^309, beyond the largest double; below the
+// next it is under 10^-324, less than half the smallest subnormal.
+constexpr std::int64_t max_point_exponent = 309;
+constexpr std::int64_t min_point_exponent = -323;
+
+// A decimal text cut into its parts.
+struct Decimal_Text {
+  std::string_view whole;     // the digits before the point
+  std::string_view fraction;  // the digits after the point
+  std::int64_t exponent = 0;  // the exponent's value, clamped to exponent_cap
+};
+
+std::size_t digit_run_end(std::string_view text, std::size_t from) noexcept {
+  while (from < text.size() && is_decimal_digit(text[from])) ++from;
+  return from;
+}
+
+// The parts of a text of the accepted form; empty for any other text.
+std::optional<Decimal_Text> split_decimal(std::string_view text) noexcept {
+  Decimal_Text parts;
+  std::size_t at = digit_run_end(text, 0);
+  parts.whole = text.substr(0, at);
+  if (at < text.size() && text[at] == '.') {
+    std::size_t fraction_end = digit_run_end(text, at + 1);
+    parts.fraction = text.substr(at + 1, fraction_end - (at + 1));
+    at = fraction_end;
+  }
+  if (parts.whole.empty() && parts.fraction.empty()) return std::nullopt;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    std::size_t exponent_end = digit_run_end(text, ++at);
+    if (exponent_end == at) return std::nullopt;
+    for (; at < exponent_end; ++at)
+      parts.exponent = std::min(parts.exponent * 10 + (text[at] - '0'), exponent_cap);
+  }
+  if (at != text.size()) return std::nullopt;
+  return parts;
+}
+
+bool has_nonzero_digit(std::string_view digits) noexcept {
+  return digits.find_first_not_of('0') != std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> convert_int_numeral(std::string_view text, std::uint32_t radix) noexcept {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  constexpr auto max_value = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  std::uint64_t value = 0;
+  for (char c : text) {
+    std::uint32_t digit = digit_value(c);
+    if (digit >= radix || value > (max_value - digit) / radix) return std::nullopt;
+    value = value * radix + digit;
+  }
+  return static_cast<std::int64_t>(value);
+}
+
+std::optional<double> convert_float_numeral(std::string_view text) noexcept {
+  constexpr double infinity = std::numeric_limits<double>::infinity();
+  std::optional<Decimal_Text> parts = split_decimal(text);
+  if (!parts) return std::nullopt;
+
+  // The significant digits run from the first nonzero digit to the end; the
+  // point may cut them into a head and a tail.
+  std::string_view head;
+  std::string_view tail;
+  std::int64_t point_exponent = 0;
+  if (std::size_t lead = parts->whole.find_first_not_of('0'); lead != std::string_view::npos) {
+    head = parts->whole.substr(lead);
+    tail = parts->fraction;
+    point_exponent = parts->exponent + static_cast<std::int64_t>(head.size());
+  } else if (lead = parts->fraction.find_first_not_of('0'); lead != std::string_view::npos) {
+    head = parts->fraction.substr(lead);
+    point_exponent = parts->exponent - static_cast<std::int64_t>(lead);
+  } else {
+    return 0.0;
+  }
+  if (point_exponent > max_point_exponent) return infinity;
+  if (point_exponent < min_point_exponent) return 0.0;
+
+  // Rewrite the value as an integer mantissa of at most kept_digits + 1
+  // digits and an exponent, so that the standard conversion sees a short,
+  // plain text whatever the length of the original.
+  char buffer[kept_digits + 1 + 24];
+  std::size_t from_head = std::min(head.size(), kept_digits);
+  std::size_t from_tail = std::min(tail.size(), kept_digits - from_head);
+  char* out = std::copy_n(head.data(), from_head, buffer);
+  out = std::copy_n(tail.data(), from_tail, out);
+  // A nonzero rest stands between two neighbours on the grid of the kept
+  // digits, where no rounding boundary lies; one further digit 1 stands
+  // there as well and so rounds the same.
+  if (has_nonzero_digit(head.substr(from_head)) || has_nonzero_digit(tail.substr(from_tail))) *out++ = '1';
+  auto mantissa_digits = static_cast<std::int64_t>(out - buffer);
+  *out++ = 'e';
+  std::to_chars_result exponent_written = std::to_chars(out, std::end(buffer), point_exponent - mantissa_digits);
+
+  double value = 0.0;
+  std::from_chars_result parsed = std::from_chars(buffer, exponent_written.ptr, value);
+  // Out of range leaves `value` as it was: the magnitude tells which end.
+  if (parsed.ec == std::errc::result_out_of_range) return point_exponent > 0 ? infinity : 0.0;
+  if (parsed.ec != std::errc{} || parsed.ptr != exponent_written.ptr) return std::nullopt;
+  return value;
+}
+
+}  // namespace tolvarin

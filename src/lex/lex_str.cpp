@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <new>
 #include <string>
+#include <iterator>
 #include <utility>
 
 #include "lex/keywords.hpp"
@@ -44,9 +45,18 @@ Token_Type read_layout(Lex_State& s) {
   return Token_Type::make_space(one);
 }
 
+// Moves the cursor to the first byte at or after `pos` that `stops` says
+// ends a run of ASCII text, or to the end. Runs that only ASCII bytes can end
+// are scanned byte by byte, without decoding characters.
+template <class Stops>
+void skip_run(Lex_State& s, std::size_t pos, Stops stops) {
+  while (pos < s.input.size() && !stops(static_cast<unsigned char>(s.input[pos]))) ++pos;
+  s.strider = pos;
+  s.next();
+}
+
 Token_Type read_name(Lex_State& s) {
-  do s.next();
-  while (is_name_mid_char(s.curr.ch));
+  skip_run(s, s.strider, [](unsigned char byte) { return !is_name_mid_char(byte); });
   std::string_view text = stretch(s);
   if (auto keyword = name_tokens(text)) return *keyword;
   return Token_Type::make_name(text);
@@ -86,7 +96,8 @@ Token_Type read_minus(Lex_State& s) {
     return long_bracket(s, true);
   }
   // A short comment runs up to the line break, which is the next token.
-  while (s.curr && !is_new_line(s.curr.ch)) s.next();
+  if (s.curr && !is_new_line(s.curr.ch))
+    skip_run(s, s.curr.offset, [](unsigned char byte) { return is_new_line(byte); });
   return Token_Type::make_comment(stretch(s));
 }
 
@@ -175,9 +186,13 @@ class Token_Buffer {
 
   bool full() const noexcept { return size_ == capacity; }
   std::size_t size() const noexcept { return size_; }
-  void push(Token token) noexcept { new (at(size_++)) Token(std::move(token)); }
+  /// Builds the next token in place from the scan's next step.
+  void push_step(Lex_State& s) {
+    new (at(size_)) Token(step(s));
+    ++size_;
+  }
   void move_into(std::vector<Token>& out) {
-    for (std::size_t i = 0; i < size_; ++i) out.push_back(std::move(*at(i)));
+    out.insert(out.end(), std::make_move_iterator(at(0)), std::make_move_iterator(at(size_)));
   }
 
  private:
@@ -191,7 +206,7 @@ std::vector<Token> scan(std::string_view input) {
   Lex_State s(input);
   s.next();
   Token_Buffer first;
-  while (s.curr && !first.full()) first.push(step(s));
+  while (s.curr && !first.full()) first.push_step(s);
 
   // A longer text is counted to its end first, so that the result is
   // allocated once, at its exact size: growing it would touch several times

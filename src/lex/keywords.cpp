@@ -3,6 +3,7 @@
 #include "lex/keywords.hpp"
 
 #include <array>
+#include <cstdint>
 
 namespace tolvarin {
 namespace {
@@ -26,37 +27,37 @@ constexpr Keyword keywords[] = {
     {"local", Token_Kind::Local},
 };
 
-constexpr std::size_t max_keyword_length = 8;
-constexpr std::size_t max_per_letter = 4;
-
-// Keywords grouped by their first letter, so a lookup compares at most a few.
-struct Buckets {
-  std::array<std::array<std::size_t, max_per_letter>, 26> index{};
-  std::array<std::size_t, 26> count{};
-};
-
-constexpr Buckets make_buckets() {
-  Buckets b;
-  for (std::size_t i = 0; i < std::size(keywords); ++i) {
-    auto letter = static_cast<std::size_t>(keywords[i].text[0] - 'a');
-    b.index[letter][b.count[letter]++] = i;
-  }
-  return b;
+// A perfect hash over the keywords from their first and last letters: every
+// name is looked up with one slot and at most one comparison.
+constexpr std::size_t slot_count = 64;
+constexpr std::size_t slot_of(std::string_view text) noexcept {
+  auto first = static_cast<unsigned char>(text.front());
+  auto last = static_cast<unsigned char>(text.back());
+  return (first + 5u * last) % slot_count;
 }
 
-constexpr Buckets buckets = make_buckets();
+constexpr std::uint8_t empty_slot = 0xFF;
+
+constexpr std::array<std::uint8_t, slot_count> make_slots() {
+  std::array<std::uint8_t, slot_count> slots{};
+  for (auto& slot : slots) slot = empty_slot;
+  for (std::size_t i = 0; i < std::size(keywords); ++i) {
+    std::size_t slot = slot_of(keywords[i].text);
+    if (slots[slot] != empty_slot) throw "two keywords share a slot";  // stops the compile
+    slots[slot] = static_cast<std::uint8_t>(i);
+  }
+  return slots;
+}
+
+constexpr std::array<std::uint8_t, slot_count> slots = make_slots();
 
 }  // namespace
 
 std::optional<Token_Kind> name_tokens(std::string_view text) noexcept {
-  if (text.size() < 2 || text.size() > max_keyword_length) return std::nullopt;
-  if (text[0] < 'a' || text[0] > 'z') return std::nullopt;
-  auto letter = static_cast<std::size_t>(text[0] - 'a');
-  for (std::size_t i = 0; i < buckets.count[letter]; ++i) {
-    const Keyword& keyword = keywords[buckets.index[letter][i]];
-    if (keyword.text == text) return keyword.kind;
-  }
-  return std::nullopt;
+  if (text.size() < 2 || text.size() > 8) return std::nullopt;
+  std::uint8_t index = slots[slot_of(text)];
+  if (index == empty_slot || keywords[index].text != text) return std::nullopt;
+  return keywords[index].kind;
 }
 
 }  // namespace tolvarin

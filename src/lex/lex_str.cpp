@@ -202,6 +202,27 @@ class Token_Buffer {
   std::size_t size_ = 0;
 };
 
+// The number of tokens from the cursor to the end. Blanks, line breaks and
+// names, most of any text, are stepped over as their rows would step over
+// them, without making their tokens; every other row runs as in the scan.
+std::size_t count_tokens(Lex_State s) {
+  std::size_t count = 0;
+  for (; s.curr; ++count) {
+    char32_t c = s.curr.ch;
+    if (c == U' ' || c == U'\t') {
+      s.next();
+    } else if (is_new_line(c)) {
+      s.inc_line_number();
+    } else if (is_name_start_char(c)) {
+      skip_run(s, s.strider, [](unsigned char byte) { return !is_name_mid_char(byte); });
+    } else {
+      s.char_id = s.curr.offset;
+      read_token(s);
+    }
+  }
+  return count;
+}
+
 std::vector<Token> scan(std::string_view input) {
   Lex_State s(input);
   s.next();
@@ -211,11 +232,7 @@ std::vector<Token> scan(std::string_view input) {
   // A longer text is counted to its end first, so that the result is
   // allocated once, at its exact size: growing it would touch several times
   // the memory that it finally holds.
-  std::size_t rest = 0;
-  for (Lex_State counter = s; counter.curr; ++rest) {
-    counter.char_id = counter.curr.offset;
-    read_token(counter);
-  }
+  std::size_t rest = count_tokens(s);
 
   std::vector<Token> tokens;
   tokens.reserve(first.size() + rest);

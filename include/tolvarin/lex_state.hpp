@@ -49,15 +49,46 @@ class Lex_Result {
   std::string_view error_;
 };
 
+/// Text that a literal reader gathers. While it is one stretch of the input
+/// it only refers to it; a second piece makes it a text of its own.
+class Lex_Text {
+ public:
+  /// Appends `piece`, which must stay valid while it is referred to.
+  void append_slice(std::string_view piece) {
+    if (!owned_ && slice_.empty()) {
+      slice_ = piece;
+      return;
+    }
+    own().append(piece);
+  }
+  void append(std::string_view piece) { own().append(piece); }
+  void push_back(char c) { own().push_back(c); }
+
+  std::string_view view() const noexcept { return owned_ ? std::string_view(text_) : slice_; }
+
+ private:
+  std::string& own() {
+    if (!owned_) {
+      text_.assign(slice_);
+      owned_ = true;
+    }
+    return text_;
+  }
+
+  std::string_view slice_;
+  std::string text_;
+  bool owned_ = false;
+};
+
 /// The text and level of a long bracket.
 struct Long_String {
-  std::string text;
+  Lex_Text text;
   std::int32_t level = 0;
 };
 
 /// The decoded text of a quoted string and the quote character that opened it.
 struct Short_String {
-  std::string text;
+  Lex_Text text;
   char32_t quote = U'"';
 };
 
@@ -85,6 +116,13 @@ constexpr bool is_white_space(char32_t thing) noexcept {
 inline void add_slice(std::string& ret_str, std::string_view input, std::size_t slice_start,
                       std::size_t slice_end) {
   ret_str.append(input.substr(slice_start, slice_end - slice_start));
+}
+
+/// Appends `input[slice_start, slice_end)` to `ret_str`, without a copy
+/// while it is the text's only piece.
+inline void add_slice(Lex_Text& ret_str, std::string_view input, std::size_t slice_start,
+                      std::size_t slice_end) {
+  ret_str.append_slice(input.substr(slice_start, slice_end - slice_start));
 }
 
 /// The value (0 to 15) of a hexadecimal digit of either case, or the

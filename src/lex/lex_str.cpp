@@ -16,6 +16,10 @@ namespace {
 
 using Kind = Token_Kind;
 
+// Rows for rarer tokens stay out of line, so that the dispatch itself stays
+// small and cheap to enter for the common ones.
+#define TOLVARIN_RARE_ROW [[gnu::noinline]]
+
 // A one-character token; the cursor moves past it.
 Token_Type single(Lex_State& s, Kind kind) {
   s.next();
@@ -62,7 +66,7 @@ Token_Type read_name(Lex_State& s) {
   return Token_Type::make_name(text);
 }
 
-Token_Type long_bracket(Lex_State& s, bool comment) {
+TOLVARIN_RARE_ROW Token_Type long_bracket(Lex_State& s, bool comment) {
   Lex_Result<Long_String> result = s.read_long_string();
   if (!result.ok()) {
     Token_Type error = Token_Type::make_error(result.error());
@@ -70,11 +74,11 @@ Token_Type long_bracket(Lex_State& s, bool comment) {
     return error;
   }
   const Long_String& bracket = result.value();
-  return comment ? Token_Type::make_long_comment(bracket.text, bracket.level)
-                 : Token_Type::make_long_str(bracket.text, bracket.level);
+  return comment ? Token_Type::make_long_comment(bracket.text.view(), bracket.level)
+                 : Token_Type::make_long_str(bracket.text.view(), bracket.level);
 }
 
-Token_Type read_dot(Lex_State& s) {
+TOLVARIN_RARE_ROW Token_Type read_dot(Lex_State& s) {
   std::size_t decimal_pos = s.curr.offset;
   s.next();
   if (s.curr.ch == U'.') {
@@ -87,7 +91,7 @@ Token_Type read_dot(Lex_State& s) {
   return Kind::Member;
 }
 
-Token_Type read_minus(Lex_State& s) {
+TOLVARIN_RARE_ROW Token_Type read_minus(Lex_State& s) {
   s.next();
   if (s.curr.ch != U'-') return Kind::Subtract;
   s.next();
@@ -101,20 +105,20 @@ Token_Type read_minus(Lex_State& s) {
   return Token_Type::make_comment(stretch(s));
 }
 
-Token_Type read_open_bracket(Lex_State& s) {
+TOLVARIN_RARE_ROW Token_Type read_open_bracket(Lex_State& s) {
   s.next();
   if (s.curr.ch == U'[' || s.curr.ch == U'=') return long_bracket(s, false);
   return Kind::Index_Open;
 }
 
-Token_Type read_quoted(Lex_State& s) {
+TOLVARIN_RARE_ROW Token_Type read_quoted(Lex_State& s) {
   Lex_Result<Short_String> result = s.read_string();
   if (!result.ok()) {
     Token_Type error = Token_Type::make_error(result.error());
     s.next_space();
     return error;
   }
-  return Token_Type::make_str(result.value().text, result.value().quote);
+  return Token_Type::make_str(result.value().text.view(), result.value().quote);
 }
 
 // One step of the scan: reads the token that starts under the cursor and

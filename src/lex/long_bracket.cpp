@@ -67,7 +67,7 @@ Lex_Result<Long_String> Lex_State::read_long_string() {
     if (!curr) return Lex_Error{malformed_beginning};
   }
 
-  std::string ret_str;
+  Lex_Text ret_str;
   std::size_t slice_start = curr.offset;
   while (curr) {
     jump_to(*this, find_run_end(input, curr.offset));

@@ -18,14 +18,16 @@ bool is_plain(char32_t ch, char32_t delim) noexcept {
 }
 
 // Appends the character of a decoded escape; passes a failure on.
-std::string_view append_char(const Lex_Result<char32_t>& decoded, std::string& out) {
+std::string_view append_char(const Lex_Result<char32_t>& decoded, Lex_Text& out) {
   if (!decoded.ok()) return decoded.error();
-  append_utf8(out, decoded.value());
+  std::string bytes;  // at most four bytes: no allocation
+  append_utf8(bytes, decoded.value());
+  out.append(bytes);
   return {};
 }
 
 // An escape that stands for one fixed character; the cursor steps past it.
-std::string_view append_fixed(Lex_State& s, char stands_for, std::string& out) {
+std::string_view append_fixed(Lex_State& s, char stands_for, Lex_Text& out) {
   out.push_back(stands_for);
   s.next();
   return {};
@@ -47,7 +49,7 @@ std::string_view skip_white_space(Lex_State& s) {
 // Decodes the escape whose character (the one after the backslash) is under
 // the cursor, appends what it stands for to `out` and leaves the cursor on the
 // character after the escape. Gives the failure's code word, or an empty text.
-std::string_view read_escape(Lex_State& s, std::string& out) {
+std::string_view read_escape(Lex_State& s, Lex_Text& out) {
   switch (s.curr.ch) {
     case U'\n':
     case U'\r':
@@ -64,7 +66,7 @@ std::string_view read_escape(Lex_State& s, std::string& out) {
     case U'u': {
       Lex_Result<std::string> bytes = s.read_utf_esc();
       if (!bytes.ok()) return bytes.error();
-      out += bytes.value();
+      out.append(bytes.value());
       return {};
     }
     case U'z': return skip_white_space(s);
@@ -81,11 +83,18 @@ std::string_view read_escape(Lex_State& s, std::string& out) {
 
 Lex_Result<Short_String> Lex_State::read_string() {
   const char32_t delim = curr.ch;
-  std::string ret_str;
+  Lex_Text ret_str;
   next();
   std::size_t slice_start = curr.offset;
+  // The quotes, the backslash and the line breaks are ASCII, so the plain
+  // run between them is found a byte at a time.
   for (;;) {
-    while (curr && is_plain(curr.ch, delim)) next();
+    std::size_t pos = curr.offset;
+    while (pos < input.size() && is_plain(static_cast<unsigned char>(input[pos]), delim)) ++pos;
+    if (pos != curr.offset) {
+      strider = pos;
+      next();
+    }
     // An unescaped line break is left for the scan to count.
     if (!curr || is_new_line(curr.ch)) return Lex_Error{unfinished_string};
     add_slice(ret_str, input, slice_start, curr.offset);

@@ -258,3 +258,32 @@ TEST(LexState, CharacterClasses) {
 
 }  // namespace
 }  // namespace tolvarin
+
+namespace tolvarin {
+namespace {
+
+// The result is allocated once at its exact size, whatever the text holds;
+// the first tokens of a long text are gathered apart from the rest, so the
+// text is long enough for both.
+TEST(Scanner, ResultHoldsNoSpareCapacity) {
+  std::string line =
+      "local s = 'a\\tb' .. [[x\ny]] -- c\r\n\tf(0x1F, 1.5e3, 1e5, '\\q x', [=x y, \xff \xc3\xa9) --[[z]]\n";
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += line;
+  for (std::string_view input : {std::string_view(line), std::string_view(text)}) {
+    std::vector<Token> tokens = lex_str(input);
+    EXPECT_EQ(tokens.capacity(), tokens.size());
+  }
+  std::vector<Token> tokens = lex_str(text);
+  std::vector<Token> first = lex_str(line);
+  ASSERT_EQ(tokens.size(), first.size() * 40);
+  // The line repeats, so every token repeats one line further down.
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    const Token& later = tokens[first.size() * 39 + i];
+    EXPECT_EQ(later.kind, first[i].kind);
+    EXPECT_EQ(later.char_id, first[i].char_id);
+  }
+}
+
+}  // namespace
+}  // namespace tolvarin

@@ -133,8 +133,25 @@ class Token_Type {
       store_on_heap(text);
       return;
     }
-    if (!text.empty()) std::memcpy(payload_.chars, text.data(), text.size());
+    copy_short(payload_.chars, text.data(), text.size());
     text_size_ = static_cast<std::uint8_t>(text.size());
+  }
+
+  // Copies `size` (at most 16) bytes with two fixed-size copies that may
+  // overlap: most token texts are a few bytes long, and a copy of fixed
+  // size costs no call.
+  static void copy_short(char* to, const char* from, std::size_t size) noexcept {
+    if (size >= 8) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + size - 8, from + size - 8, 8);
+    } else if (size >= 4) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + size - 4, from + size - 4, 4);
+    } else if (size > 0) {
+      to[0] = from[0];
+      to[size / 2] = from[size / 2];
+      to[size - 1] = from[size - 1];
+    }
   }
   Token_Type(const Token_Type& other, Copy_Tag);
 

@@ -87,6 +87,17 @@ TEST(TokenCopy, IsDeepForShortAndLongTexts) {
   }
 }
 
+TEST(TokenText, KeepsEveryLengthAroundTheInlineLimit) {
+  const std::string source = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (std::size_t length = 0; length <= 24; ++length) {
+    std::string text = source.substr(length % 7, length);
+    Token_Type type = Token_Type::make_comment(text);
+    EXPECT_EQ(type.text(), text) << length;
+    Token_Type copy = type;
+    EXPECT_EQ(copy.text(), text) << length;
+  }
+}
+
 TEST(TokenAccessors, GiveZeroForKindsWithoutThatDatum) {
   Token_Type name = Token_Type::make_name("x");
   EXPECT_EQ(name.int_value(), 0);

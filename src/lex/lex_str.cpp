@@ -16,9 +16,8 @@ namespace {
 
 using Kind = Token_Kind;
 
-// Rows for rarer tokens stay out of line, so that the dispatch itself stays
-// small and cheap to enter for the common ones.
-#define TOLVARIN_RARE_ROW [[gnu::noinline]]
+// Rows for rarer tokens are kept out of line ([[gnu::noinline]]), so that
+// the dispatch itself stays small and cheap to enter for the common ones.
 
 // A one-character token; the cursor moves past it.
 Token_Type single(Lex_State& s, Kind kind) {
@@ -66,7 +65,7 @@ Token_Type read_name(Lex_State& s) {
   return Token_Type::make_name(text);
 }
 
-TOLVARIN_RARE_ROW Token_Type long_bracket(Lex_State& s, bool comment) {
+[[gnu::noinline]] Token_Type long_bracket(Lex_State& s, bool comment) {
   Lex_Result<Long_String> result = s.read_long_string();
   if (!result.ok()) {
     Token_Type error = Token_Type::make_error(result.error());
@@ -78,7 +77,7 @@ TOLVARIN_RARE_ROW Token_Type long_bracket(Lex_State& s, bool comment) {
                  : Token_Type::make_long_str(bracket.text.view(), bracket.level);
 }
 
-TOLVARIN_RARE_ROW Token_Type read_dot(Lex_State& s) {
+[[gnu::noinline]] Token_Type read_dot(Lex_State& s) {
   std::size_t decimal_pos = s.curr.offset;
   s.next();
   if (s.curr.ch == U'.') {
@@ -91,7 +90,7 @@ TOLVARIN_RARE_ROW Token_Type read_dot(Lex_State& s) {
   return Kind::Member;
 }
 
-TOLVARIN_RARE_ROW Token_Type read_minus(Lex_State& s) {
+[[gnu::noinline]] Token_Type read_minus(Lex_State& s) {
   s.next();
   if (s.curr.ch != U'-') return Kind::Subtract;
   s.next();
@@ -105,13 +104,13 @@ TOLVARIN_RARE_ROW Token_Type read_minus(Lex_State& s) {
   return Token_Type::make_comment(stretch(s));
 }
 
-TOLVARIN_RARE_ROW Token_Type read_open_bracket(Lex_State& s) {
+[[gnu::noinline]] Token_Type read_open_bracket(Lex_State& s) {
   s.next();
   if (s.curr.ch == U'[' || s.curr.ch == U'=') return long_bracket(s, false);
   return Kind::Index_Open;
 }
 
-TOLVARIN_RARE_ROW Token_Type read_quoted(Lex_State& s) {
+[[gnu::noinline]] Token_Type read_quoted(Lex_State& s) {
   Lex_Result<Short_String> result = s.read_string();
   if (!result.ok()) {
     Token_Type error = Token_Type::make_error(result.error());

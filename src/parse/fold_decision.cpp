@@ -10,6 +10,24 @@ namespace {
 
 constexpr Fold_Decision wait{};
 
+// The right-hand side of an operator's decision: the operand is missing at
+// the end of the list or where a binary operator stands, and the operator
+// then folds with an error leaf in its place; otherwise it folds only when
+// `holds` says that its claim on the operand stands against the neighbour's.
+template <class Holds>
+Fold_Decision decide_right(std::span<const Expr_Part> from, Fold_Decision fold, Holds holds) {
+  if (from.size() == 1) {
+    fold.right_error = true;
+    return fold;
+  }
+  const std::uint32_t right_pri = right_neighbor_priority(from, 1);
+  if (right_pri == operator_neighbor_priority) {
+    fold.right_error = true;
+    return fold;
+  }
+  return holds(right_pri) ? fold : wait;
+}
+
 Fold_Decision decide_binary(Binary_Op op, std::span<const Expr_Part> before, std::span<const Expr_Part> from) {
   Fold_Decision fold{Consume::Binary, false, false};
   const bool last = from.size() == 1;
@@ -35,30 +53,13 @@ Fold_Decision decide_binary(Binary_Op op, std::span<const Expr_Part> before, std
     return wait;
   }
 
-  if (last) {
-    fold.right_error = true;
-    return fold;
-  }
-  const std::uint32_t right_pri = right_neighbor_priority(from, 1);
-  if (right_pri == operator_neighbor_priority) {
-    fold.right_error = true;
-    return fold;
-  }
-  return right_priority(op) >= right_pri ? fold : wait;
+  return decide_right(from, fold, [op](std::uint32_t right_pri) { return right_priority(op) >= right_pri; });
 }
 
 Fold_Decision decide_unary(std::span<const Expr_Part> from) {
-  Fold_Decision fold{Consume::Unary, false, false};
-  if (from.size() == 1) {
-    fold.right_error = true;
-    return fold;
-  }
-  const std::uint32_t right_pri = right_neighbor_priority(from, 1);
-  if (right_pri == operator_neighbor_priority) {
-    fold.right_error = true;
-    return fold;
-  }
-  return right_pri < unary_priority ? fold : wait;
+  // Strictly less: a unary operator waits for an exponent on its operand.
+  return decide_right(from, Fold_Decision{Consume::Unary, false, false},
+                      [](std::uint32_t right_pri) { return right_pri < unary_priority; });
 }
 
 }  // namespace

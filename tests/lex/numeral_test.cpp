@@ -24,6 +24,7 @@ namespace {
 
 using K = Token_Kind;
 using testing_util::at;
+using testing_util::describe;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr std::int64_t int_max = std::numeric_limits<std::int64_t>::max();
@@ -37,26 +38,6 @@ Token_Type sp() { return Token_Type::make_space(" "); }
 
 // Kind and data in full: floats with every digit and their sign, so that a
 // -0.0 or a one-bit difference shows.
-std::string describe(const Token_Type& type) {
-  std::string text(token_kind_name(type.kind()));
-  char number[40];
-  switch (token_data(type.kind())) {
-    case Token_Data::Integer:
-      std::snprintf(number, sizeof number, " %lld", static_cast<long long>(type.int_value()));
-      return text + number;
-    case Token_Data::Real:
-      std::snprintf(number, sizeof number, " %.17g", type.float_value());
-      return text + number;
-    case Token_Data::Nothing:
-      return text;
-    case Token_Data::Quoted:
-    case Token_Data::Leveled:
-    case Token_Data::Text:
-      break;
-  }
-  return text + " '" + std::string(type.text()) + "'";
-}
-
 std::string describe(const std::vector<Token_Type>& types) {
   std::string text;
   for (const Token_Type& type : types) text += describe(type) + " | ";

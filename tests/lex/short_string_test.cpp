@@ -58,30 +58,6 @@ Token name(std::string_view text, std::size_t line, std::size_t col) {
   return at(Token_Type::make_name(text), line, col);
 }
 
-// Every token in full, bytes outside printable ASCII as \xHH, for failure output.
-std::string describe(const std::vector<Token>& tokens) {
-  std::string out;
-  for (const Token& token : tokens) {
-    out += "\n  ";
-    out += token_kind_name(token.kind.kind());
-    out += " «";
-    for (char c : token.kind.text()) {
-      auto byte = static_cast<unsigned char>(c);
-      if (byte >= 0x20 && byte < 0x7F) {
-        out += c;
-      } else {
-        char hex[5];
-        std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-        out += hex;
-      }
-    }
-    out += "»";
-    if (token.kind.kind() == Token_Kind::Str) out += token.kind.quote() == U'"' ? " dq" : " sq";
-    out += " @" + std::to_string(token.line_id) + ":" + std::to_string(token.char_id);
-  }
-  return out;
-}
-
 struct String_Case {
   std::string input;
   std::vector<Token> tokens;
@@ -93,7 +69,7 @@ class ShortStrings : public ::testing::TestWithParam<String_Case> {};
 
 TEST_P(ShortStrings, GiveTheseTokensAtThesePlaces) {
   std::vector<Token> tokens = lex_str(GetParam().input);
-  EXPECT_EQ(tokens, GetParam().tokens) << "got:" << describe(tokens) << "\nwanted:" << describe(GetParam().tokens);
+  EXPECT_EQ(tokens, GetParam().tokens);
 }
 
 INSTANTIATE_TEST_SUITE_P(

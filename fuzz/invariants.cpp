@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "lex/code_words.hpp"
 #include "lex/keywords.hpp"
 #include "lex/utf8.hpp"
 
@@ -25,17 +26,6 @@ bool is_name_start(char c) { return c == '_' || (c >= 'a' && c <= 'z') || (c >= 
 
 void expect(bool holds, const char* what, const Token& token) {
   if (!holds) fail(what, token);
-}
-
-bool is_code_word(std::string_view text) {
-  static constexpr std::string_view words[] = {
-      "invalid_numeral_prefix", "long_string_malformed_beginning", "long_string_malformed_ending",
-      "unfinished_string", "invalid_escape_sequence", "unfinished_hex_escape", "hex_escape_error",
-      "utf8_escape_missing_bracket", "utf8_escape_missing_digits", "invalid_hex_digit",
-      "utf8_value_too_large", "invalid_utf8", "decimal_escape_too_large"};
-  for (std::string_view word : words)
-    if (text == word) return true;
-  return text.starts_with("invalid_int_numeral ") || text.starts_with("invalid_float_numeral ");
 }
 
 bool is_name(std::string_view text) {
@@ -82,15 +72,33 @@ void check_data(const Token& token) {
              "a long bracket has a level >= 0 and only LF breaks", token);
       break;
     case Token_Kind::Error:
-      expect(is_code_word(type.text()), "an error holds a known code word", token);
+      expect(code_words::is_error_text(type.text()), "an error holds a known code word", token);
       break;
     default:
       break;
   }
 }
 
-// The start offset of every line as the lexer counts them; exact as long as
-// no hexadecimal escape can swallow a line break.
+bool is_break(char32_t c) { return c == U'\n' || c == U'\r'; }
+
+// The offset of the first "\x" whose two following characters include a line
+// break, or npos. Such an escape, if it is one, takes the break without
+// counting it, so the lines of later tokens are one short; before it, every
+// line break is counted.
+std::size_t first_swallowing_hex_escape(std::string_view text) {
+  for (std::size_t at = text.find("\\x"); at != std::string_view::npos; at = text.find("\\x", at + 1)) {
+    std::size_t pos = at + 2;
+    for (int taken = 0; taken < 2 && pos < text.size(); ++taken) {
+      Decoded_Char next = decode_utf8_at(text, pos);
+      if (is_break(next.ch)) return at;
+      pos += next.length;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// The start offset of every line as the lexer counts them, up to the first
+// line break that a hexadecimal escape takes.
 std::vector<std::size_t> line_starts(std::string_view text) {
   std::vector<std::size_t> starts{0};
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -176,7 +184,11 @@ void check_tokens(std::string_view input, const std::vector<Token>& tokens) {
   std::string_view text = repaired;
   if (text.empty() != tokens.empty()) std::abort();
 
-  bool exact_lines = text.find("\\x") == std::string_view::npos;
+  // Lines and columns are checked against the text up to the first escape
+  // that may take a line break; the tokens before it are positioned exactly,
+  // and so is the first one after it, which ends the checks.
+  const std::size_t exact_until = first_swallowing_hex_escape(text);
+  bool exact_lines = true;
   std::vector<std::size_t> starts = line_starts(text);
 
   std::size_t expected_next = 0;  // where the next token must start, when known
@@ -192,9 +204,10 @@ void check_tokens(std::string_view input, const std::vector<Token>& tokens) {
       expect(token.line_id > prev->line_id || (token.line_id == prev->line_id && token.char_id > prev->char_id),
              "positions move forward", token);
     }
+    expect(token.line_id <= starts.size(), "the line exists", token);
+    std::size_t offset = starts[token.line_id - 1] + token.char_id;
+    if (offset > exact_until) exact_lines = false;
     if (exact_lines) {
-      expect(token.line_id <= starts.size(), "the line exists", token);
-      std::size_t offset = starts[token.line_id - 1] + token.char_id;
       std::size_t line_end = token.line_id < starts.size() ? starts[token.line_id] : text.size();
       expect(offset < line_end, "the column lies within its line", token);
       expect((static_cast<unsigned char>(text[offset]) & 0xC0) != 0x80, "a token starts a character", token);

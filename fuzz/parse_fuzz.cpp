@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "invariants.hpp"
+#include "parse/reasons.hpp"
 #include "tolvarin/lex.hpp"
 #include "tolvarin/parse.hpp"
 
@@ -24,6 +25,7 @@ namespace {
 using tolvarin::Expression;
 using tolvarin::Token;
 using tolvarin::Token_Kind;
+namespace reasons = tolvarin::reasons;
 
 constexpr std::size_t max_significant = 48;
 
@@ -81,17 +83,6 @@ std::size_t count_lines_starting(std::string_view text, std::string_view head) {
   return count;
 }
 
-bool is_known_reason(std::string_view reason) {
-  static constexpr std::string_view reasons[] = {
-      "NIY", "unmatched_close_index", "unmatched_close_paren", "unmatched_close_table",
-      "parser bug: token should have been handled by name parser", "error_token", "oper_requires_left_value",
-      "oper_requires_right_value", "empty_expression", "parser bug: parse_expression got stuck.",
-      "parser bug: expression parts condensed to an operator instead of a value."};
-  for (std::string_view known : reasons)
-    if (reason == known) return true;
-  return false;
-}
-
 // Walks the tree without recursion. Leaves that carry a token of the input
 // must appear in source order (operands left to right); operator nodes are
 // counted.
@@ -122,7 +113,7 @@ std::size_t check_tree(const Expression& root) {
       case Expression::Kind::Error: {
         const Token* token = node->token();
         if (token == nullptr) fail("a leaf lacks its token");
-        if (node->kind() == Expression::Kind::Error && !is_known_reason(node->reason())) fail("unknown reason");
+        if (node->kind() == Expression::Kind::Error && !reasons::is_reason(node->reason())) fail("unknown reason");
         if (token->line_id == 0) break;  // a blank token: a missing operand
         if (seen_leaf && (token->line_id < last_line || (token->line_id == last_line && token->char_id <= last_column)))
           fail("leaves are out of source order");
@@ -163,10 +154,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t folds = count_lines_starting(first_print, "inserting ");
   if (count_lines_starting(first_print, "cycle ") != 0 && !dump) fail("cycles printed without being asked");
   std::string_view reason = first.reason();
-  bool failed = reason == "parser bug: parse_expression got stuck." || reason == "empty_expression" ||
-                reason == "parser bug: expression parts condensed to an operator instead of a value.";
+  bool failed = reason == reasons::parse_stuck || reason == reasons::empty_expression ||
+                reason == reasons::condensed_to_operator;
   // Every fold makes one operator node, and a finished parse keeps them all.
   if (!failed && folds != operators) fail("the folds printed do not match the tree");
-  if (reason == "empty_expression" && !first_print.empty()) fail("an empty expression printed something");
+  if (reason == reasons::empty_expression && !first_print.empty()) fail("an empty expression printed something");
   return 0;
 }

@@ -43,7 +43,7 @@ enum class Binary_Op : std::uint8_t {
 };
 
 /// The number of `Binary_Op` alternatives.
-inline constexpr std::size_t binary_op_count = 23;
+inline constexpr std::size_t binary_op_count = static_cast<std::size_t>(Binary_Op::Xor) + 1;
 
 /// A unary operator (ordinals 0 to 4). `None` is the absence of one.
 enum class Unary_Op : std::uint8_t {
@@ -55,7 +55,7 @@ enum class Unary_Op : std::uint8_t {
 };
 
 /// The number of `Unary_Op` alternatives.
-inline constexpr std::size_t unary_op_count = 5;
+inline constexpr std::size_t unary_op_count = static_cast<std::size_t>(Unary_Op::Negative) + 1;
 
 /// How strongly every unary operator binds its operand: more strongly than
 /// every binary operator but `Exponent`.

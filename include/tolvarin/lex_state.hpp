@@ -100,10 +100,11 @@ constexpr bool is_name_start_char(char32_t thing) noexcept {
   return thing == U'_' || (thing >= U'a' && thing <= U'z') || (thing >= U'A' && thing <= U'Z');
 }
 
+/// True for the ASCII digits 0 to 9; digits of other scripts are not.
+constexpr bool is_decimal_digit(char32_t thing) noexcept { return thing >= U'0' && thing <= U'9'; }
+
 /// True for the underscore, the ASCII letters and the ASCII digits.
-constexpr bool is_name_mid_char(char32_t thing) noexcept {
-  return is_name_start_char(thing) || (thing >= U'0' && thing <= U'9');
-}
+constexpr bool is_name_mid_char(char32_t thing) noexcept { return is_name_start_char(thing) || is_decimal_digit(thing); }
 
 /// The Unicode White_Space property.
 constexpr bool is_white_space(char32_t thing) noexcept {

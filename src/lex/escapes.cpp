@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "lex/code_words.hpp"
+#include "lex/digits.hpp"
 #include "lex/utf8.hpp"
 #include "tolvarin/lex_state.hpp"
 
@@ -14,16 +16,6 @@ namespace {
 
 constexpr std::uint32_t max_code_point = 0x10FFFF;
 constexpr std::uint32_t max_byte_value = 0xFF;
-
-// The value of a hexadecimal digit of either case, or nothing.
-constexpr std::optional<std::uint32_t> hex_digit_value(char32_t thing) noexcept {
-  if (thing >= U'0' && thing <= U'9') return thing - U'0';
-  if (thing >= U'a' && thing <= U'f') return thing - U'a' + 10;
-  if (thing >= U'A' && thing <= U'F') return thing - U'A' + 10;
-  return std::nullopt;
-}
-
-constexpr bool is_ascii_digit(char32_t thing) noexcept { return thing >= U'0' && thing <= U'9'; }
 
 constexpr bool is_surrogate(std::uint32_t value) noexcept { return value >= 0xD800 && value <= 0xDFFF; }
 
@@ -34,23 +26,24 @@ constexpr bool is_surrogate(std::uint32_t value) noexcept { return value >= 0xD8
 std::optional<std::uint32_t> hex_byte(std::string_view two) noexcept {
   if (two.size() != 2) return std::nullopt;
   auto at = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(two[i])); };
-  std::optional<std::uint32_t> low = hex_digit_value(at(1));
-  if (!low) return std::nullopt;
+  std::uint32_t low = hex_digit_value(at(1));
+  if (low == not_a_digit) return std::nullopt;
   if (two[0] == '+') return low;
-  std::optional<std::uint32_t> high = hex_digit_value(at(0));
-  if (!high) return std::nullopt;
-  return *high << 4 | *low;
+  std::uint32_t high = hex_digit_value(at(0));
+  if (high == not_a_digit) return std::nullopt;
+  return high << 4 | low;
 }
 
 }  // namespace
 
 Lex_Result<std::uint32_t> hex_to_u(char32_t thing) noexcept {
-  if (std::optional<std::uint32_t> value = hex_digit_value(thing)) return *value;
-  return Lex_Error{"invalid_hex_digit"};
+  std::uint32_t value = hex_digit_value(thing);
+  if (value == not_a_digit) return Lex_Error{code_words::invalid_hex_digit};
+  return value;
 }
 
 Lex_Result<char32_t> Lex_State::read_hex_esc() {
-  constexpr std::string_view unfinished = "unfinished_hex_escape";
+  constexpr std::string_view unfinished = code_words::unfinished_hex_escape;
   // Plain steps: a line break among the two characters is not counted, and
   // the conversion then fails.
   next();
@@ -62,26 +55,26 @@ Lex_Result<char32_t> Lex_State::read_hex_esc() {
   if (!curr) return Lex_Error{unfinished};
   const std::size_t escape_end = curr.offset;
   std::optional<std::uint32_t> value = hex_byte(input.substr(escape_start, escape_end - escape_start));
-  if (!value) return Lex_Error{"hex_escape_error"};
+  if (!value) return Lex_Error{code_words::hex_escape_error};
   return static_cast<char32_t>(*value);
 }
 
 Lex_Result<std::string> Lex_State::read_utf_esc() {
   next();
-  if (curr.ch != U'{') return Lex_Error{"utf8_escape_missing_bracket"};
+  if (curr.ch != U'{') return Lex_Error{code_words::utf8_escape_missing_bracket};
   next();
-  if (!curr) return Lex_Error{"utf8_escape_missing_digits"};
+  if (!curr) return Lex_Error{code_words::utf8_escape_missing_digits};
   std::uint32_t result = 0;
   while (curr && curr.ch != U'}') {
     Lex_Result<std::uint32_t> digit = hex_to_u(curr.ch);
     if (!digit.ok()) return Lex_Error{digit.error()};
     // `result` is at most U+10FFFF here, so the shift cannot overflow.
     result = result << 4 | digit.value();
-    if (result > max_code_point) return Lex_Error{"utf8_value_too_large"};
+    if (result > max_code_point) return Lex_Error{code_words::utf8_value_too_large};
     next();
   }
   next();  // past the "}"; at the end of input the string reports itself
-  if (is_surrogate(result)) return Lex_Error{"invalid_utf8"};
+  if (is_surrogate(result)) return Lex_Error{code_words::invalid_utf8};
   std::string bytes;  // at most four bytes: no allocation
   append_utf8(bytes, static_cast<char32_t>(result));
   return bytes;
@@ -90,11 +83,11 @@ Lex_Result<std::string> Lex_State::read_utf_esc() {
 Lex_Result<char32_t> Lex_State::read_dec_esc() {
   constexpr int max_digits = 3;
   std::uint32_t result = 0;
-  for (int read = 0; read < max_digits && curr && is_ascii_digit(curr.ch); ++read) {
+  for (int read = 0; read < max_digits && curr && is_decimal_digit(curr.ch); ++read) {
     result = result * 10 + (curr.ch - U'0');
     next();
   }
-  if (result > max_byte_value) return Lex_Error{"decimal_escape_too_large"};
+  if (result > max_byte_value) return Lex_Error{code_words::decimal_escape_too_large};
   return static_cast<char32_t>(result);
 }
 

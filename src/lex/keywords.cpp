@@ -1,8 +1,10 @@
-// The keyword table: 21 lower-case words; nothing else is a keyword.
+// The keyword table, taken from the token kinds: 21 lower-case words;
+// nothing else is a keyword.
 
 #include "lex/keywords.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace tolvarin {
@@ -14,18 +16,13 @@ struct Keyword {
 };
 
 constexpr Keyword keywords[] = {
-    {"function", Token_Kind::Function}, {"and", Token_Kind::And},
-    {"or", Token_Kind::Or},             {"not", Token_Kind::Not},
-    {"do", Token_Kind::Do},             {"end", Token_Kind::End},
-    {"return", Token_Kind::Return},     {"break", Token_Kind::Break},
-    {"goto", Token_Kind::Goto},         {"if", Token_Kind::If},
-    {"then", Token_Kind::Then},         {"else", Token_Kind::Else},
-    {"elseif", Token_Kind::Else_If},    {"for", Token_Kind::For},
-    {"while", Token_Kind::While},       {"repeat", Token_Kind::Repeat},
-    {"until", Token_Kind::Until},       {"nil", Token_Kind::Nil},
-    {"false", Token_Kind::False},       {"true", Token_Kind::True},
-    {"local", Token_Kind::Local},
+#define TOLVARIN_TOKEN_KIND(kind, data, symbol)
+#define TOLVARIN_KEYWORD(kind, spelling) {spelling, Token_Kind::kind},
+#include "tolvarin/token_kinds.def"
 };
+
+constexpr std::size_t shortest_keyword = 2;
+constexpr std::size_t longest_keyword = 8;
 
 // A perfect hash over the keywords from their first and last letters: every
 // name is looked up with one slot and at most one comparison.
@@ -41,20 +38,28 @@ constexpr std::uint8_t empty_slot = 0xFF;
 constexpr std::array<std::uint8_t, slot_count> make_slots() {
   std::array<std::uint8_t, slot_count> slots{};
   for (auto& slot : slots) slot = empty_slot;
-  for (std::size_t i = 0; i < std::size(keywords); ++i) {
-    std::size_t slot = slot_of(keywords[i].text);
-    if (slots[slot] != empty_slot) throw "two keywords share a slot";  // stops the compile
-    slots[slot] = static_cast<std::uint8_t>(i);
-  }
+  for (std::size_t i = 0; i < std::size(keywords); ++i) slots[slot_of(keywords[i].text)] = static_cast<std::uint8_t>(i);
   return slots;
 }
 
 constexpr std::array<std::uint8_t, slot_count> slots = make_slots();
 
+// Every keyword has a slot of its own, and its length lies within the
+// bounds that the lookup checks first.
+consteval bool every_keyword_found() {
+  for (std::size_t i = 0; i < std::size(keywords); ++i) {
+    std::size_t size = keywords[i].text.size();
+    if (slots[slot_of(keywords[i].text)] != i || size < shortest_keyword || size > longest_keyword) return false;
+  }
+  return true;
+}
+static_assert(every_keyword_found(), "two keywords share a slot, or one is too short or too long");
+static_assert(std::size(keywords) == 21);
+
 }  // namespace
 
 std::optional<Token_Kind> name_tokens(std::string_view text) noexcept {
-  if (text.size() < 2 || text.size() > 8) return std::nullopt;
+  if (text.size() < shortest_keyword || text.size() > longest_keyword) return std::nullopt;
   std::uint8_t index = slots[slot_of(text)];
   if (index == empty_slot || keywords[index].text != text) return std::nullopt;
   return keywords[index].kind;

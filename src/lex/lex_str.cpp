@@ -65,13 +65,17 @@ Token_Type read_name(Lex_State& s) {
   return Token_Type::make_name(text);
 }
 
+// A string or long bracket that failed: its code word, and the rest of the
+// literal up to the next white space is skipped.
+Token_Type failed_literal(Lex_State& s, std::string_view code_word) {
+  Token_Type error = Token_Type::make_error(code_word);
+  s.next_space();
+  return error;
+}
+
 [[gnu::noinline]] Token_Type long_bracket(Lex_State& s, bool comment) {
   Lex_Result<Long_String> result = s.read_long_string();
-  if (!result.ok()) {
-    Token_Type error = Token_Type::make_error(result.error());
-    s.next_space();
-    return error;
-  }
+  if (!result.ok()) return failed_literal(s, result.error());
   const Long_String& bracket = result.value();
   return comment ? Token_Type::make_long_comment(bracket.text.view(), bracket.level)
                  : Token_Type::make_long_str(bracket.text.view(), bracket.level);
@@ -86,7 +90,7 @@ Token_Type read_name(Lex_State& s) {
     s.next();
     return Kind::Ellipsis;
   }
-  if (s.curr.ch >= U'0' && s.curr.ch <= U'9') return s.read_numeral(true, decimal_pos);
+  if (is_decimal_digit(s.curr.ch)) return s.read_numeral(true, decimal_pos);
   return Kind::Member;
 }
 
@@ -112,11 +116,7 @@ Token_Type read_name(Lex_State& s) {
 
 [[gnu::noinline]] Token_Type read_quoted(Lex_State& s) {
   Lex_Result<Short_String> result = s.read_string();
-  if (!result.ok()) {
-    Token_Type error = Token_Type::make_error(result.error());
-    s.next_space();
-    return error;
-  }
+  if (!result.ok()) return failed_literal(s, result.error());
   return Token_Type::make_str(result.value().text.view(), result.value().quote);
 }
 

@@ -8,13 +8,14 @@
 #include <string_view>
 #include <utility>
 
+#include "lex/code_words.hpp"
 #include "tolvarin/lex_state.hpp"
 
 namespace tolvarin {
 namespace {
 
-constexpr std::string_view malformed_beginning = "long_string_malformed_beginning";
-constexpr std::string_view malformed_ending = "long_string_malformed_ending";
+constexpr std::string_view malformed_beginning = code_words::long_string_malformed_beginning;
+constexpr std::string_view malformed_ending = code_words::long_string_malformed_ending;
 
 // Puts the cursor on the character at byte offset `pos` (or at the end when
 // `pos` is the input's length). `pos` must start a character; every ASCII

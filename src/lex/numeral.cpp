@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lex/code_words.hpp"
 #include "lex/numeral_conversion.hpp"
 #include "tolvarin/lex_state.hpp"
 
@@ -18,7 +19,7 @@ enum class Numeral_Char : std::uint8_t {
 };
 
 constexpr Numeral_Char classify(char32_t ch) noexcept {
-  if ((ch >= U'0' && ch <= U'9') || ch == U'e' || ch == U'E') return Numeral_Char::Take;
+  if (is_decimal_digit(ch) || ch == U'e' || ch == U'E') return Numeral_Char::Take;
   if (ch == U'.') return Numeral_Char::Point;
   if ((ch >= U'a' && ch <= U'f') || (ch >= U'A' && ch <= U'F')) return Numeral_Char::Hex_Letter;
   return Numeral_Char::Stop;
@@ -43,7 +44,7 @@ Token_Type Lex_State::read_numeral(bool leading_decimal, std::size_t decimal_pos
     if (curr.ch == U'x' || curr.ch == U'X') {
       radix = 16;
       next();
-      if (!curr) return Token_Type::make_error("invalid_numeral_prefix");
+      if (!curr) return Token_Type::make_error(code_words::invalid_numeral_prefix);
       // The prefix, and a point before it, stay out of the text.
       numeral_start = curr.offset;
     }
@@ -65,10 +66,10 @@ Token_Type Lex_State::read_numeral(bool leading_decimal, std::size_t decimal_pos
   // A point makes it a decimal float whatever the radix: "0x1.8" is 1.8.
   if (is_float) {
     if (std::optional<double> value = convert_float_numeral(numeral)) return Token_Type::make_float(*value);
-    return conversion_error("invalid_float_numeral ", numeral);
+    return conversion_error(code_words::invalid_float_numeral, numeral);
   }
   if (std::optional<std::int64_t> value = convert_int_numeral(numeral, radix)) return Token_Type::make_int(*value);
-  return conversion_error("invalid_int_numeral ", numeral);
+  return conversion_error(code_words::invalid_int_numeral, numeral);
 }
 
 }  // namespace tolvarin

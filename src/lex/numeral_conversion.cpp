@@ -9,18 +9,13 @@
 #include <limits>
 #include <system_error>
 
+#include "lex/digits.hpp"
+#include "tolvarin/lex_state.hpp"
+
 namespace tolvarin {
 namespace {
 
-constexpr bool is_decimal_digit(char c) noexcept { return c >= '0' && c <= '9'; }
-
-// The value of a digit in radixes up to 16; 16 for a character that is none.
-constexpr std::uint32_t digit_value(char c) noexcept {
-  if (c >= '0' && c <= '9') return static_cast<std::uint32_t>(c - '0');
-  if (c >= 'a' && c <= 'f') return static_cast<std::uint32_t>(c - 'a' + 10);
-  if (c >= 'A' && c <= 'F') return static_cast<std::uint32_t>(c - 'A' + 10);
-  return 16;
-}
+constexpr bool is_digit_byte(char c) noexcept { return is_decimal_digit(static_cast<unsigned char>(c)); }
 
 // Significant digits beyond this many matter only through whether any of
 // them is nonzero: every double, and every midpoint between two neighbouring
@@ -46,7 +41,7 @@ struct Decimal_Text {
 };
 
 std::size_t digit_run_end(std::string_view text, std::size_t from) noexcept {
-  while (from < text.size() && is_decimal_digit(text[from])) ++from;
+  while (from < text.size() && is_digit_byte(text[from])) ++from;
   return from;
 }
 
@@ -83,7 +78,7 @@ std::optional<std::int64_t> convert_int_numeral(std::string_view text, std::uint
   constexpr auto max_value = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
   std::uint64_t value = 0;
   for (char c : text) {
-    std::uint32_t digit = digit_value(c);
+    std::uint32_t digit = hex_digit_value(static_cast<unsigned char>(c));
     if (digit >= radix || value > (max_value - digit) / radix) return std::nullopt;
     value = value * radix + digit;
   }

@@ -4,13 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "lex/code_words.hpp"
 #include "lex/utf8.hpp"
 #include "tolvarin/lex_state.hpp"
 
 namespace tolvarin {
 namespace {
-
-constexpr std::string_view unfinished_string = "unfinished_string";
 
 // True for a character that simply belongs to the pending run of text.
 bool is_plain(char32_t ch, char32_t delim) noexcept {
@@ -75,7 +74,7 @@ std::string_view read_escape(Lex_State& s, Lex_Text& out) {
       return append_char(s.read_dec_esc(), out);
     default:
       // The cursor stays on the unknown character; recovery starts there.
-      return "invalid_escape_sequence";
+      return code_words::invalid_escape_sequence;
   }
 }
 
@@ -96,14 +95,14 @@ Lex_Result<Short_String> Lex_State::read_string() {
       next();
     }
     // An unescaped line break is left for the scan to count.
-    if (!curr || is_new_line(curr.ch)) return Lex_Error{unfinished_string};
+    if (!curr || is_new_line(curr.ch)) return Lex_Error{code_words::unfinished_string};
     add_slice(ret_str, input, slice_start, curr.offset);
     if (curr.ch == delim) {
       next();
       return Short_String{std::move(ret_str), delim};
     }
     next();  // past the backslash
-    if (!curr) return Lex_Error{unfinished_string};
+    if (!curr) return Lex_Error{code_words::unfinished_string};
     std::string_view failure = read_escape(*this, ret_str);
     if (!failure.empty()) return Lex_Error{failure};
     slice_start = curr.offset;

@@ -55,6 +55,22 @@ long utf8_sequence_at(std::string_view text, std::size_t pos) noexcept {
   return -static_cast<long>(taken);
 }
 
+Decoded_Char decode_utf8_at(std::string_view text, std::size_t pos) noexcept {
+  long length = utf8_sequence_at(text, pos);
+  if (length < 0) return {U'\uFFFD', static_cast<std::size_t>(-length)};
+  auto byte = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[pos + i])); };
+  switch (length) {
+    case 2:
+      return {((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F), 2};
+    case 3:
+      return {((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F), 3};
+    case 4:
+      return {((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F), 4};
+    default:
+      return {byte(0), 1};
+  }
+}
+
 void append_utf8(std::string& out, char32_t ch) {
   auto c = static_cast<std::uint32_t>(ch);
   auto put = [&](std::uint32_t b) { out.push_back(static_cast<char>(b)); };

@@ -15,6 +15,16 @@ void append_utf8(std::string& out, char32_t ch);
 /// ill-formed subpart (at least 1) as a negative number.
 long utf8_sequence_at(std::string_view text, std::size_t pos) noexcept;
 
+/// A character decoded from UTF-8 and the number of bytes it took.
+struct Decoded_Char {
+  char32_t ch;
+  std::size_t length;
+};
+
+/// The character at `pos` (which must lie inside `text`); an ill-formed
+/// sequence reads as U+FFFD and takes its maximal ill-formed subpart.
+Decoded_Char decode_utf8_at(std::string_view text, std::size_t pos) noexcept;
+
 /// Whether `text` is well-formed UTF-8.
 bool is_valid_utf8(std::string_view text) noexcept;
 

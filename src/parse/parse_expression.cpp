@@ -4,16 +4,19 @@
 #include <cstdint>
 #include <cstdio>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "parse/fold_decision.hpp"
+#include "parse/reasons.hpp"
 #include "tolvarin/parse.hpp"
 
 namespace tolvarin {
 namespace {
 
-Expression error_on_blank(const char* reason) { return Expression::make_error(Token::new_blank(), reason); }
+Expression error_on_blank(std::string_view reason) { return Expression::make_error(Token::new_blank(), std::string(reason)); }
 
 // The work list of the expression at the start of `input`; the tokens are
 // released on return, the list holds copies of the ones it needs.
@@ -56,7 +59,7 @@ class Cycle {
 
  private:
   Expression take_right_operand(bool missing) {
-    if (missing) return error_on_blank("oper_requires_right_value");
+    if (missing) return error_on_blank(reasons::oper_requires_right_value);
     return expr_part_to_value(std::move(parts_[read_++]));
   }
 
@@ -76,7 +79,7 @@ class Cycle {
   void fold_binary(const Fold_Decision& decision) {
     Expression lval;
     if (decision.left_error) {
-      lval = error_on_blank("oper_requires_left_value");
+      lval = error_on_blank(reasons::oper_requires_left_value);
     } else {
       lval = expr_part_to_value(std::move(scanned_.back()));
       scanned_.pop_back();
@@ -117,7 +120,7 @@ Expression parse_expression(std::vector<Token> input, bool dump_every_cycle) {
       if (++stuck_counter > 1) {
         std::fputs("parse_expression stuck\n", stdout);
         dump_expr_parts(parts);
-        return error_on_blank("parser bug: parse_expression got stuck.");
+        return error_on_blank(reasons::parse_stuck);
       }
     } else {
       stuck_counter = 0;
@@ -125,11 +128,11 @@ Expression parse_expression(std::vector<Token> input, bool dump_every_cycle) {
     prev_len = curr_len;
   }
 
-  if (parts.empty()) return error_on_blank("empty_expression");
+  if (parts.empty()) return error_on_blank(reasons::empty_expression);
   Expr_Part last = std::move(parts.back());
   parts.pop_back();
   if (last.kind() != Expr_Part::Kind::Value)
-    return error_on_blank("parser bug: expression parts condensed to an operator instead of a value.");
+    return error_on_blank(reasons::condensed_to_operator);
   return expr_part_to_value(std::move(last));
 }
 

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "parse/reasons.hpp"
 #include "tolvarin/expression.hpp"
 #include "tolvarin/token.hpp"
 
@@ -42,23 +43,27 @@ constexpr Token_Row error_leaf(std::string_view reason) {
   return {Token_Step::Error_Leaf, Binary_Op::None, Unary_Op::None, reason};
 }
 
-// Fails to compile when a kind is given two rows or none.
-constexpr std::array<Token_Row, token_kind_count> build_token_rows() {
+struct Token_Table {
   std::array<Token_Row, token_kind_count> rows{};
-  auto set = [&rows](std::initializer_list<Token_Kind> kinds, Token_Row row) {
+  bool every_kind_once = true;  // no kind is given two rows or none
+};
+
+constexpr Token_Table build_token_table() {
+  Token_Table table;
+  auto set = [&table](std::initializer_list<Token_Kind> kinds, Token_Row row) {
     for (Token_Kind kind : kinds) {
-      Token_Row& slot = rows[static_cast<std::size_t>(kind)];
-      if (slot.step != Token_Step::Unset) throw "a token kind stands in two rows";
+      Token_Row& slot = table.rows[static_cast<std::size_t>(kind)];
+      if (slot.step != Token_Step::Unset) table.every_kind_once = false;
       slot = row;
     }
   };
   set({K::Nil, K::False, K::True, K::Ellipsis, K::Int, K::Float, K::Str, K::Long_Str}, step_only(Token_Step::Tok_Leaf));
-  set({K::Function, K::Name, K::Paren_Open, K::Table_Open}, error_leaf("NIY"));
-  set({K::Index_Close}, error_leaf("unmatched_close_index"));
-  set({K::Paren_Close}, error_leaf("unmatched_close_paren"));
-  set({K::Table_Close}, error_leaf("unmatched_close_table"));
-  set({K::Member, K::Index_Open}, error_leaf("parser bug: token should have been handled by name parser"));
-  set({K::Error}, error_leaf("error_token"));
+  set({K::Function, K::Name, K::Paren_Open, K::Table_Open}, error_leaf(reasons::niy));
+  set({K::Index_Close}, error_leaf(reasons::unmatched_close_index));
+  set({K::Paren_Close}, error_leaf(reasons::unmatched_close_paren));
+  set({K::Table_Close}, error_leaf(reasons::unmatched_close_table));
+  set({K::Member, K::Index_Open}, error_leaf(reasons::name_parser_token));
+  set({K::Error}, error_leaf(reasons::error_token));
   set({K::Not}, unop(Unary_Op::Not));
   set({K::Length}, unop(Unary_Op::Length));
   set({K::Subtract}, step_only(Token_Step::Minus));
@@ -87,14 +92,17 @@ constexpr std::array<Token_Row, token_kind_count> build_token_rows() {
        K::Until, K::Method_Call, K::Label_Marker, K::Assign, K::Local, K::Element_Separator},
       step_only(Token_Step::End_List));
   set({K::None, K::Comment, K::Long_Comment, K::Space, K::New_Line}, step_only(Token_Step::Passed_Over));
-  for (const Token_Row& row : rows)
-    if (row.step == Token_Step::Unset) throw "a token kind stands in no row";
-  return rows;
+  for (const Token_Row& row : table.rows)
+    if (row.step == Token_Step::Unset) table.every_kind_once = false;
+  return table;
 }
+
+inline constexpr Token_Table token_table = build_token_table();
+static_assert(token_table.every_kind_once, "every token kind stands in exactly one row");
 
 }  // namespace token_rows_detail
 
-inline constexpr std::array<Token_Row, token_kind_count> token_rows = token_rows_detail::build_token_rows();
+inline constexpr const std::array<Token_Row, token_kind_count>& token_rows = token_rows_detail::token_table.rows;
 
 // A value outside the enumeration cannot continue an expression either.
 inline constexpr Token_Row unknown_kind_row = token_rows_detail::step_only(Token_Step::End_List);

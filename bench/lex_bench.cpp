@@ -2,16 +2,25 @@
 // built-in one-line input, against the floor, a deep copy of the vector that
 // lex_str returned. Also reports what one call holds and allocates at peak.
 //
-//   tolvarin_bench [benchmark flags] FILE...
+//   tolvarin_bench [--heap=fresh|warm] [benchmark flags] FILE...
+//
+// --heap=fresh (the default) keeps the C library's heap settings: a large
+// block comes as fresh pages from the kernel on every call and goes back when
+// freed. --heap=warm keeps freed memory in the process and hands it out
+// again, as in a long-running program that lexes many texts.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "counting_allocator.hpp"
@@ -88,7 +97,35 @@ std::string read_file(const char* path) {
 
 }  // namespace
 
+// Takes --heap=... out of the arguments and sets the heap up as it asks.
+// Returns false for an unknown regime.
+bool set_heap_regime(int& argc, char** argv) {
+  constexpr std::string_view flag = "--heap=";
+  int kept = 1;
+  bool ok = true;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (!arg.starts_with(flag)) {
+      argv[kept++] = argv[i];
+      continue;
+    }
+    std::string_view regime = arg.substr(flag.size());
+    if (regime == "warm") {
+      // Every block from the heap proper, and nothing given back.
+      ok = ok && mallopt(M_MMAP_MAX, 0) == 1 && mallopt(M_TRIM_THRESHOLD, INT_MAX) == 1;
+    } else if (regime != "fresh") {
+      ok = false;
+    }
+  }
+  argc = kept;
+  return ok;
+}
+
 int main(int argc, char** argv) {
+  if (!set_heap_regime(argc, argv)) {
+    std::fprintf(stderr, "--heap takes fresh or warm\n");
+    return 2;
+  }
   benchmark::Initialize(&argc, argv);
   // What Initialize left are the files to lex.
   std::vector<std::unique_ptr<Input>> inputs;

@@ -44,6 +44,10 @@ constexpr Token_Data token_data(Token_Kind kind) noexcept {
 /// The kind's name as declared, such as "Else_If".
 std::string_view token_kind_name(Token_Kind kind) noexcept;
 
+namespace lex_detail {
+struct Token_Maker;  // the lexer's way of filling tokens in place
+}  // namespace lex_detail
+
 /// A token's kind together with the data that the kind carries.
 ///
 /// A plain value: copies are deep, texts are owned (short ones are kept
@@ -112,6 +116,8 @@ class Token_Type {
   friend bool operator==(const Token_Type&, Token_Kind) = delete;
 
  private:
+  friend struct lex_detail::Token_Maker;
+
   static constexpr std::size_t inline_capacity = 16;
   static constexpr std::uint8_t heap_text = 0xFF;
 

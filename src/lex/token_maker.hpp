@@ -1,0 +1,31 @@
+#pragma once
+// Filling a token's kind and text in place, for the lexer's hot path.
+
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+#include "tolvarin/token.hpp"
+
+namespace tolvarin::lex_detail {
+
+struct Token_Maker {
+  /// The longest text kept inside a token.
+  static constexpr std::size_t inline_capacity = Token_Type::inline_capacity;
+
+  /// The kind `kind` with the text of `size` bytes (at most
+  /// `inline_capacity`) at `from`, of which 16 bytes are read whatever `size`
+  /// is: a short text is copied in one piece, the bytes after it unused.
+  static Token_Type short_text(Token_Kind kind, const char* from, std::size_t size) noexcept {
+    Token_Type type;
+    std::memcpy(type.payload_.chars, from, inline_capacity);
+    type.kind_ = kind;
+    type.text_size_ = static_cast<std::uint8_t>(size);
+    return type;
+  }
+
+  /// The kind `kind` with `text`.
+  static Token_Type text(Token_Kind kind, std::string_view text) { return Token_Type(kind, text, 0); }
+};
+
+}  // namespace tolvarin::lex_detail

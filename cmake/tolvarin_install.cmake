@@ -1,6 +1,5 @@
 # Installation and the CMake package, for find_package(tolvarin CONFIG) users;
-# the build tree exports the same target.
-include(GNUInstallDirs)
+# the build tree exports the same target. GNUInstallDirs is included at the top.
 include(CMakePackageConfigHelpers)
 
 set(tolvarin_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/tolvarin)

@@ -91,10 +91,10 @@ class Expression {
 
   /// The empty expression.
   Expression() noexcept;
-  static Expression make_tok(Token token);
-  static Expression make_binop(Binary_Op op, Expression left, Expression right);
-  static Expression make_unop(Unary_Op op, Expression operand);
-  static Expression make_error(Token token, std::string reason);
+  [[nodiscard]] static Expression make_tok(Token token);
+  [[nodiscard]] static Expression make_binop(Binary_Op op, Expression left, Expression right);
+  [[nodiscard]] static Expression make_unop(Unary_Op op, Expression operand);
+  [[nodiscard]] static Expression make_error(Token token, std::string reason);
 
   /// Takes `other`'s tree over; `other` is left empty (`None`).
   Expression(Expression&& other) noexcept;
@@ -103,21 +103,21 @@ class Expression {
   Expression& operator=(const Expression&) = delete;
   ~Expression();
 
-  Kind kind() const noexcept { return static_cast<Kind>(node_.index()); }
+  [[nodiscard]] Kind kind() const noexcept { return static_cast<Kind>(node_.index()); }
   /// The operator of a `Binop`; `Binary_Op::None` for every other kind.
-  Binary_Op binop() const noexcept;
+  [[nodiscard]] Binary_Op binop() const noexcept;
   /// The operator of a `Unop`; `Unary_Op::None` for every other kind.
-  Unary_Op unop() const noexcept;
+  [[nodiscard]] Unary_Op unop() const noexcept;
   /// The left operand of a `Binop`; null for every other kind.
-  const Expression* left() const noexcept;
+  [[nodiscard]] const Expression* left() const noexcept;
   /// The right operand of a `Binop`; null for every other kind.
-  const Expression* right() const noexcept;
+  [[nodiscard]] const Expression* right() const noexcept;
   /// The operand of a `Unop`; null for every other kind.
-  const Expression* operand() const noexcept;
+  [[nodiscard]] const Expression* operand() const noexcept;
   /// The token of a `Tok` or an `Error`; null for every other kind.
-  const Token* token() const noexcept;
+  [[nodiscard]] const Token* token() const noexcept;
   /// The reason text of an `Error`; empty for every other kind.
-  std::string_view reason() const noexcept;
+  [[nodiscard]] std::string_view reason() const noexcept;
 
   /// Structural equality: the same shapes, operators, reasons and tokens
   /// (tokens compared with their own `==`, positions included).
@@ -153,17 +153,17 @@ class Expr_Part {
   /// The alternatives, in their fixed order.
   enum class Kind : std::uint8_t { Value, Binop, Unop };
 
-  static Expr_Part make_value(Expression value) noexcept;
-  static Expr_Part make_binop(Binary_Op op) noexcept;
-  static Expr_Part make_unop(Unary_Op op) noexcept;
+  [[nodiscard]] static Expr_Part make_value(Expression value) noexcept;
+  [[nodiscard]] static Expr_Part make_binop(Binary_Op op) noexcept;
+  [[nodiscard]] static Expr_Part make_unop(Unary_Op op) noexcept;
 
-  Kind kind() const noexcept { return static_cast<Kind>(part_.index()); }
+  [[nodiscard]] Kind kind() const noexcept { return static_cast<Kind>(part_.index()); }
   /// The expression of a `Value`; null for an operator part.
-  const Expression* value() const noexcept;
+  [[nodiscard]] const Expression* value() const noexcept;
   /// The operator of a `Binop` part; `Binary_Op::None` for the others.
-  Binary_Op binop() const noexcept;
+  [[nodiscard]] Binary_Op binop() const noexcept;
   /// The operator of a `Unop` part; `Unary_Op::None` for the others.
-  Unary_Op unop() const noexcept;
+  [[nodiscard]] Unary_Op unop() const noexcept;
 
   friend bool operator==(const Expr_Part& a, const Expr_Part& b);
 

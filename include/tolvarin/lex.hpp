@@ -20,6 +20,6 @@ namespace tolvarin {
 /// repaired: each maximal ill-formed subsequence becomes U+FFFD (the Unicode
 /// standard's recommended practice), so every token text is well-formed
 /// UTF-8 and columns count bytes of the repaired text.
-std::vector<Token> lex_str(std::string_view input);
+[[nodiscard]] std::vector<Token> lex_str(std::string_view input);
 
 }  // namespace tolvarin

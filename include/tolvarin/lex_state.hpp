@@ -22,7 +22,7 @@ struct Lex_Char {
   std::size_t offset = 0;
   char32_t ch = no_char;
 
-  bool has_value() const noexcept { return ch != no_char; }
+  [[nodiscard]] bool has_value() const noexcept { return ch != no_char; }
   explicit operator bool() const noexcept { return has_value(); }
 };
 
@@ -38,11 +38,11 @@ class Lex_Result {
   Lex_Result(T value) : value_(std::move(value)) {}  // NOLINT: implicit on purpose
   Lex_Result(Lex_Error error) : error_(error.code_word) {}  // NOLINT: implicit on purpose
 
-  bool ok() const noexcept { return error_.empty(); }
-  T& value() noexcept { return value_; }
-  const T& value() const noexcept { return value_; }
+  [[nodiscard]] bool ok() const noexcept { return error_.empty(); }
+  [[nodiscard]] T& value() noexcept { return value_; }
+  [[nodiscard]] const T& value() const noexcept { return value_; }
   /// The code word; empty when the read succeeded.
-  std::string_view error() const noexcept { return error_; }
+  [[nodiscard]] std::string_view error() const noexcept { return error_; }
 
  private:
   T value_{};
@@ -64,7 +64,7 @@ class Lex_Text {
   void append(std::string_view piece) { own().append(piece); }
   void push_back(char c) { own().push_back(c); }
 
-  std::string_view view() const noexcept { return owned_ ? std::string_view(text_) : slice_; }
+  [[nodiscard]] std::string_view view() const noexcept { return owned_ ? std::string_view(text_) : slice_; }
 
  private:
   std::string& own() {

@@ -64,6 +64,6 @@ std::uint32_t right_neighbor_priority(std::span<const Expr_Part> parts, std::siz
 /// not fold together (such as two values in a row), and "parser bug:
 /// expression parts condensed to an operator instead of a value." for a
 /// lone operator. `input` is released before the call returns.
-Expression parse_expression(std::vector<Token> input, bool dump_every_cycle);
+[[nodiscard]] Expression parse_expression(std::vector<Token> input, bool dump_every_cycle);
 
 }  // namespace tolvarin

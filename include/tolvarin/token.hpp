@@ -62,31 +62,31 @@ class Token_Type {
   /// The kind `kind`; a data kind gets zero or empty data.
   Token_Type(Token_Kind kind) noexcept : kind_(kind) {}  // NOLINT: implicit on purpose
 
-  static Token_Type make_int(std::int64_t value) noexcept {
+  [[nodiscard]] static Token_Type make_int(std::int64_t value) noexcept {
     Token_Type type(Int);
     type.payload_.integer = value;
     return type;
   }
-  static Token_Type make_float(double value) noexcept {
+  [[nodiscard]] static Token_Type make_float(double value) noexcept {
     Token_Type type(Float);
     type.payload_.real = value;
     return type;
   }
   /// `quote` is the character that opened the string, '"' or '\''.
-  static Token_Type make_str(std::string_view text, char32_t quote) {
+  [[nodiscard]] static Token_Type make_str(std::string_view text, char32_t quote) {
     return Token_Type(Str, text, static_cast<std::uint32_t>(quote));
   }
-  static Token_Type make_long_str(std::string_view text, std::int32_t level) {
+  [[nodiscard]] static Token_Type make_long_str(std::string_view text, std::int32_t level) {
     return Token_Type(Long_Str, text, static_cast<std::uint32_t>(level));
   }
-  static Token_Type make_long_comment(std::string_view text, std::int32_t level) {
+  [[nodiscard]] static Token_Type make_long_comment(std::string_view text, std::int32_t level) {
     return Token_Type(Long_Comment, text, static_cast<std::uint32_t>(level));
   }
-  static Token_Type make_name(std::string_view text) { return Token_Type(Name, text, 0); }
-  static Token_Type make_comment(std::string_view text) { return Token_Type(Comment, text, 0); }
-  static Token_Type make_space(std::string_view text) { return Token_Type(Space, text, 0); }
-  static Token_Type make_new_line(std::string_view text) { return Token_Type(New_Line, text, 0); }
-  static Token_Type make_error(std::string_view text) { return Token_Type(Error, text, 0); }
+  [[nodiscard]] static Token_Type make_name(std::string_view text) { return Token_Type(Name, text, 0); }
+  [[nodiscard]] static Token_Type make_comment(std::string_view text) { return Token_Type(Comment, text, 0); }
+  [[nodiscard]] static Token_Type make_space(std::string_view text) { return Token_Type(Space, text, 0); }
+  [[nodiscard]] static Token_Type make_new_line(std::string_view text) { return Token_Type(New_Line, text, 0); }
+  [[nodiscard]] static Token_Type make_error(std::string_view text) { return Token_Type(Error, text, 0); }
 
   Token_Type(const Token_Type& other) : Token_Type(other, Copy_Tag{}) {}
   Token_Type(Token_Type&& other) noexcept
@@ -99,17 +99,17 @@ class Token_Type {
     if (on_heap()) release_heap();
   }
 
-  Token_Kind kind() const noexcept { return kind_; }
+  [[nodiscard]] Token_Kind kind() const noexcept { return kind_; }
   /// The value of an `Int`; 0 for every other kind.
-  std::int64_t int_value() const noexcept;
+  [[nodiscard]] std::int64_t int_value() const noexcept;
   /// The value of a `Float`; 0.0 for every other kind.
-  double float_value() const noexcept;
+  [[nodiscard]] double float_value() const noexcept;
   /// The text of a text-carrying kind; empty for the others.
-  std::string_view text() const noexcept;
+  [[nodiscard]] std::string_view text() const noexcept;
   /// The quote character of a `Str`; 0 for every other kind.
-  char32_t quote() const noexcept;
+  [[nodiscard]] char32_t quote() const noexcept;
   /// The level of a `Long_Str` or `Long_Comment`; 0 for every other kind.
-  std::int32_t level() const noexcept;
+  [[nodiscard]] std::int32_t level() const noexcept;
 
   friend bool operator==(const Token_Type& a, const Token_Type& b) noexcept;
   /// Compare `kind()` instead: whether data counts would be unclear here.
@@ -185,12 +185,12 @@ struct Token {
   std::size_t char_id = 0;
 
   /// A `None` token at line 0, column 0.
-  static Token new_blank() noexcept { return Token{}; }
+  [[nodiscard]] static Token new_blank() noexcept { return Token{}; }
 
   /// The kind's name, with the data for a data kind ("Int : '291'").
-  std::string to_name() const;
+  [[nodiscard]] std::string to_name() const;
   /// The kind's keyword or symbol, with the data for a data kind ("~=").
-  std::string to_symbol() const;
+  [[nodiscard]] std::string to_symbol() const;
 
   friend bool operator==(const Token&, const Token&) noexcept = default;
 };

@@ -1,9 +1,4 @@
-// Lexes one line through the installed library; exits 0 when it looks right.
-#include <tolvarin/tolvarin.hpp>
+// Exits 0 when the installed library lexes one line right.
+#include "lex_check.hpp"
 
-int main() {
-  auto tokens = tolvarin::lex_str("local x");
-  bool ok = tokens.size() == 3 && tokens[0].kind.kind() == tolvarin::Token_Kind::Local &&
-            tokens[2].kind.text() == "x";
-  return ok ? 0 : 1;
-}
+int main() { return lexes_one_line() ? 0 : 1; }

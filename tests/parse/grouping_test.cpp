@@ -16,7 +16,7 @@
 namespace tolvarin {
 namespace {
 
-using namespace tolvarin::testing;
+using namespace tolvarin::test_support;
 using K = Token_Kind;
 
 // The reference: a binary operator takes the operand on its right only up

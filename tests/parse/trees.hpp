@@ -13,8 +13,7 @@
 #include "tolvarin/token.hpp"
 
 namespace tolvarin {
-
-namespace testing {
+namespace test_support {
 
 inline Token int_token(std::int64_t value, std::size_t line, std::size_t column) {
   return Token{Token_Type::make_int(value), line, column};
@@ -94,10 +93,10 @@ inline std::string describe(const std::vector<Expr_Part>& parts) {
   return text;
 }
 
-}  // namespace testing
+}  // namespace test_support
 
 // Readable values in failure messages.
-inline void PrintTo(const Expression& expr, std::ostream* out) { *out << testing::describe(expr); }
-inline void PrintTo(const Expr_Part& part, std::ostream* out) { *out << testing::describe(part); }
+inline void PrintTo(const Expression& expr, std::ostream* out) { *out << test_support::describe(expr); }
+inline void PrintTo(const Expr_Part& part, std::ostream* out) { *out << test_support::describe(part); }
 
 }  // namespace tolvarin

@@ -112,12 +112,6 @@ inline Expected_Token nl(std::string_view first_char) {
 }
 inline Expected_Token error(std::string_view code_word) { return Expected_Token(Token_Type::make_error(code_word)); }
 
-/// The input as failure messages show it: quoted, and cut short when long.
-inline std::string shown_input(std::string_view input) {
-  constexpr std::size_t shown = 80;
-  if (input.size() <= shown) return quoted(input);
-  return quoted(input.substr(0, shown)) + "... (" + std::to_string(input.size()) + " bytes)";
-}
 
 /// Empty when `tokens` are `expected`; otherwise a listing of the tokens,
 /// with each mismatch beside its expectation.
@@ -140,7 +134,7 @@ inline std::string token_mismatches(const std::vector<Token>& tokens, const std:
 inline ::testing::AssertionResult lexes_to(std::string_view input, const std::vector<Expected_Token>& expected) {
   std::string mismatches = token_mismatches(lex_str(input), expected);
   if (mismatches.empty()) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "lex_str(" << shown_input(input) << ") gave " << mismatches;
+  return ::testing::AssertionFailure() << "lex_str(" << quoted_prefix(input, 100) << ") gave " << mismatches;
 }
 
 /// Whether one token is as expected.

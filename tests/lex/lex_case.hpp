@@ -19,7 +19,9 @@ struct Lex_Case {
   std::vector<Expected_Token> tokens;
 };
 
-inline void PrintTo(const Lex_Case& c, std::ostream* out) { *out << shown_input(c.input); }
+// The start of the input: enough to recognise the case in a test list, short
+// enough for the test names that ctest derives from that list.
+inline void PrintTo(const Lex_Case& c, std::ostream* out) { *out << quoted_prefix(c.input, 40); }
 
 /// The name generator for INSTANTIATE_TEST_SUITE_P.
 inline std::string case_name(const ::testing::TestParamInfo<Lex_Case>& info) { return info.param.name; }

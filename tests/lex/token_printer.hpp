@@ -18,31 +18,49 @@
 
 namespace tolvarin::test_support {
 
-/// `text` between `quote` characters. A backslash, the quote and every byte
-/// outside printable ASCII are escaped (\\ \" \n \r \t \xHH), so the bytes
-/// can be read back one by one.
+/// Appends byte `c` as it stands between `quote` characters: a backslash,
+/// the quote and every byte outside printable ASCII are escaped
+/// (\\ \" \n \r \t \xHH), so the bytes can be read back one by one.
+inline void append_escaped(std::string& out, char c, char quote) {
+  auto byte = static_cast<unsigned char>(c);
+  if (c == '\\' || c == quote) {
+    out += '\\';
+    out += c;
+  } else if (c == '\n') {
+    out += "\\n";
+  } else if (c == '\r') {
+    out += "\\r";
+  } else if (c == '\t') {
+    out += "\\t";
+  } else if (byte >= 0x20 && byte < 0x7F) {
+    out += c;
+  } else {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned>(byte));
+    out += hex;
+  }
+}
+
+/// `text` between `quote` characters, escaped.
 inline std::string quoted(std::string_view text, char quote = '"') {
   std::string out(1, quote);
+  for (char c : text) append_escaped(out, c, quote);
+  return out + quote;
+}
+
+/// `text` quoted and escaped, its bytes cut short once the escaped text
+/// would pass `width` characters; a cut text ends in its length.
+inline std::string quoted_prefix(std::string_view text, std::size_t width) {
+  std::string out(1, '"');
   for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    if (c == '\\' || c == quote) {
-      out += '\\';
-      out += c;
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (byte >= 0x20 && byte < 0x7F) {
-      out += c;
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned>(byte));
-      out += hex;
+    std::size_t before = out.size();
+    append_escaped(out, c, '"');
+    if (out.size() > width) {
+      out.resize(before);
+      return out + "\"... (" + std::to_string(text.size()) + " bytes)";
     }
   }
-  return out + quote;
+  return out + '"';
 }
 
 /// The shortest decimal text that reads back as exactly `value`, with its

@@ -112,7 +112,6 @@ inline Expected_Token nl(std::string_view first_char) {
 }
 inline Expected_Token error(std::string_view code_word) { return Expected_Token(Token_Type::make_error(code_word)); }
 
-
 /// Empty when `tokens` are `expected`; otherwise a listing of the tokens,
 /// with each mismatch beside its expectation.
 inline std::string token_mismatches(const std::vector<Token>& tokens, const std::vector<Expected_Token>& expected) {

@@ -9,6 +9,7 @@
 // followed by " @line:column" where the position belongs to the value.
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <ostream>
 #include <string>

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lex/expected_tokens.hpp"
 #include "tolvarin/lex.hpp"
 #include "tolvarin/lex_state.hpp"
 #include "tolvarin/token.hpp"
@@ -16,101 +17,57 @@
 namespace tolvarin {
 namespace {
 
-using Kind = Token_Kind;
-
-// One expected token: kind, text (empty for kinds without one), level,
-// line and column.
-struct Expected {
-  Kind kind;
-  std::string_view text;
-  std::int32_t level;
-  std::size_t line;
-  std::size_t column;
-};
+using namespace test_support;
+using K = Token_Kind;
 
 struct Case {
   std::string input;
-  std::vector<Expected> tokens;
+  std::vector<Expected_Token> tokens;
 };
 
 constexpr std::string_view beginning = "long_string_malformed_beginning";
 constexpr std::string_view ending = "long_string_malformed_ending";
 
-Expected long_str(std::string_view text, std::int32_t level, std::size_t line, std::size_t column) {
-  return {Kind::Long_Str, text, level, line, column};
-}
-Expected long_comment(std::string_view text, std::int32_t level, std::size_t line, std::size_t column) {
-  return {Kind::Long_Comment, text, level, line, column};
-}
-Expected error(std::string_view code_word, std::size_t line, std::size_t column) {
-  return {Kind::Error, code_word, 0, line, column};
-}
-Expected space(std::size_t line, std::size_t column) { return {Kind::Space, " ", 0, line, column}; }
-Expected new_line(std::string_view text, std::size_t line, std::size_t column) {
-  return {Kind::New_Line, text, 0, line, column};
-}
-Expected name(std::string_view text, std::size_t line, std::size_t column) {
-  return {Kind::Name, text, 0, line, column};
-}
-Expected plain(Kind kind, std::size_t line, std::size_t column) { return {kind, "", 0, line, column}; }
-
-void expect_tokens(const Case& c) {
-  SCOPED_TRACE(testing::Message() << "input: \"" << c.input << "\"");
-  std::vector<Token> tokens = lex_str(c.input);
-  ASSERT_EQ(tokens.size(), c.tokens.size());
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    SCOPED_TRACE(testing::Message() << "token " << i);
-    const Token& got = tokens[i];
-    const Expected& want = c.tokens[i];
-    EXPECT_EQ(token_kind_name(got.kind.kind()), token_kind_name(want.kind));
-    EXPECT_EQ(std::string(got.kind.text()), std::string(want.text));
-    EXPECT_EQ(got.kind.level(), want.level);
-    EXPECT_EQ(got.line_id, want.line);
-    EXPECT_EQ(got.char_id, want.column);
-  }
-}
-
 void expect_all(const std::vector<Case>& cases) {
-  for (const Case& c : cases) expect_tokens(c);
+  for (const Case& c : cases) EXPECT_TRUE(lexes_to(c.input, c.tokens));
 }
 
 TEST(LongBracket, TextAndLevelOfBracketsAndComments) {
   expect_all({
       {"[[foo]] [=[bar]=] [===[dash]==]]===]",
-       {long_str("foo", 0, 1, 0), space(1, 7), long_str("bar", 1, 1, 8), space(1, 17),
-        long_str("dash]==]", 3, 1, 18)}},
+       {at(long_str("foo", 0), 1, 0), at(sp(), 1, 7), at(long_str("bar", 1), 1, 8), at(sp(), 1, 17),
+        at(long_str("dash]==]", 3), 1, 18)}},
       {"--[[foo]] --[=[bar]=] --[===[dash]==]]===]",
-       {long_comment("foo", 0, 1, 0), space(1, 9), long_comment("bar", 1, 1, 10), space(1, 21),
-        long_comment("dash]==]", 3, 1, 22)}},
+       {at(long_comment("foo", 0), 1, 0), at(sp(), 1, 9), at(long_comment("bar", 1), 1, 10), at(sp(), 1, 21),
+        at(long_comment("dash]==]", 3), 1, 22)}},
       // Closing brackets of other levels, and lone "]" and "=", are text.
-      {"[=[a]]=]", {long_str("a]", 1, 1, 0)}},
-      {"[[a]=]]", {long_str("a]=", 0, 1, 0)}},
-      {"[==[]=]===]]==]", {long_str("]=]===]", 2, 1, 0)}},
-      {"[[=]]", {long_str("=", 0, 1, 0)}},
+      {"[=[a]]=]", {at(long_str("a]", 1), 1, 0)}},
+      {"[[a]=]]", {at(long_str("a]=", 0), 1, 0)}},
+      {"[==[]=]===]]==]", {at(long_str("]=]===]", 2), 1, 0)}},
+      {"[[=]]", {at(long_str("=", 0), 1, 0)}},
       // Brackets do not nest: the first closer of the level ends the text.
       {"[[a[[b]]c]]",
-       {long_str("a[[b", 0, 1, 0), name("c", 1, 8), plain(Kind::Index_Close, 1, 9),
-        plain(Kind::Index_Close, 1, 10)}},
-      {"[[]]", {long_str("", 0, 1, 0)}},
-      {"--[==[]==]", {long_comment("", 2, 1, 0)}},
+       {at(long_str("a[[b", 0), 1, 0), at(name("c"), 1, 8), at(K::Index_Close, 1, 9), at(K::Index_Close, 1, 10)}},
+      {"[[]]", {at(long_str("", 0), 1, 0)}},
+      {"--[==[]==]", {at(long_comment("", 2), 1, 0)}},
       // Non-ASCII text passes unchanged; columns after it count bytes.
       {"[[\xC3\xA9]\xE2\x80\xA8]] x",
-       {long_str("\xC3\xA9]\xE2\x80\xA8", 0, 1, 0), space(1, 10), name("x", 1, 11)}},
+       {at(long_str("\xC3\xA9]\xE2\x80\xA8", 0), 1, 0), at(sp(), 1, 10), at(name("x"), 1, 11)}},
       // The cursor stops right after the closer.
-      {"[[a]]]", {long_str("a", 0, 1, 0), plain(Kind::Index_Close, 1, 5)}},
+      {"[[a]]]", {at(long_str("a", 0), 1, 0), at(K::Index_Close, 1, 5)}},
   });
 }
 
 TEST(LongBracket, OpenBracketStartsOneOnlyBeforeBracketOrEquals) {
   expect_all({
       {"[] [--[[foo]]] [ ]",
-       {plain(Kind::Index_Open, 1, 0), plain(Kind::Index_Close, 1, 1), space(1, 2),
-        plain(Kind::Index_Open, 1, 3), long_comment("foo", 0, 1, 4), plain(Kind::Index_Close, 1, 13),
-        space(1, 14), plain(Kind::Index_Open, 1, 15), space(1, 16), plain(Kind::Index_Close, 1, 17)}},
-      {"[", {plain(Kind::Index_Open, 1, 0)}},
-      {"[x", {plain(Kind::Index_Open, 1, 0), name("x", 1, 1)}},
-      {"--x", {{Kind::Comment, "--x", 0, 1, 0}}},
-      {"-- [[x]]", {{Kind::Comment, "-- [[x]]", 0, 1, 0}}},
+       {at(K::Index_Open, 1, 0), at(K::Index_Close, 1, 1), at(sp(), 1, 2), at(K::Index_Open, 1, 3),
+        at(long_comment("foo", 0), 1, 4), at(K::Index_Close, 1, 13), at(sp(), 1, 14), at(K::Index_Open, 1, 15),
+        at(sp(), 1, 16), at(K::Index_Close, 1, 17)}},
+      {"[", {at(K::Index_Open, 1, 0)}},
+      {"[x", {at(K::Index_Open, 1, 0), at(name("x"), 1, 1)}},
+      {"--x", {at(comment("--x"), 1, 0)}},
+      {"-- [[x]]", {at(comment("-- [[x]]"), 1, 0)}},
   });
 }
 
@@ -119,89 +76,90 @@ TEST(LongBracket, LevelsCountEveryEqualsSign) {
   const std::string other_closer = "]" + std::string(999, '=') + "]";
   const std::string closer = "]" + std::string(1000, '=') + "]";
   const std::string text = "a" + other_closer;
-  expect_tokens({open + text + closer + "b", {long_str(text, 1000, 1, 0), name("b", 1, 3006)}});
+  EXPECT_TRUE(lexes_to(open + text + closer + "b", {at(long_str(text, 1000), 1, 0), at(name("b"), 1, 3006)}));
 }
 
 TEST(LongBracket, FirstLineBreakAfterTheOpenerIsDroppedAndCounted) {
   expect_all({
-      {"[[\nfoo]] x", {long_str("foo", 0, 1, 0), space(2, 5), name("x", 2, 6)}},
-      {"[[\r\nfoo]] x", {long_str("foo", 0, 1, 0), space(2, 5), name("x", 2, 6)}},
-      {"[[\n\rfoo]] x", {long_str("foo", 0, 1, 0), space(2, 5), name("x", 2, 6)}},
-      {"--[=[\rfoo]=] x", {long_comment("foo", 1, 1, 0), space(2, 6), name("x", 2, 7)}},
+      {"[[\nfoo]] x", {at(long_str("foo", 0), 1, 0), at(sp(), 2, 5), at(name("x"), 2, 6)}},
+      {"[[\r\nfoo]] x", {at(long_str("foo", 0), 1, 0), at(sp(), 2, 5), at(name("x"), 2, 6)}},
+      {"[[\n\rfoo]] x", {at(long_str("foo", 0), 1, 0), at(sp(), 2, 5), at(name("x"), 2, 6)}},
+      {"--[=[\rfoo]=] x", {at(long_comment("foo", 1), 1, 0), at(sp(), 2, 6), at(name("x"), 2, 7)}},
       // Only the first break is dropped; both are counted.
-      {"[[\n\nfoo]] x", {long_str("\nfoo", 0, 1, 0), space(3, 5), name("x", 3, 6)}},
-      {"[[\r\rfoo]] x", {long_str("\nfoo", 0, 1, 0), space(3, 5), name("x", 3, 6)}},
-      {"[[\nfoo\n]]", {long_str("foo\n", 0, 1, 0)}},
-      {"[[\n]] x", {long_str("", 0, 1, 0), space(2, 2), name("x", 2, 3)}},
+      {"[[\n\nfoo]] x", {at(long_str("\nfoo", 0), 1, 0), at(sp(), 3, 5), at(name("x"), 3, 6)}},
+      {"[[\r\rfoo]] x", {at(long_str("\nfoo", 0), 1, 0), at(sp(), 3, 5), at(name("x"), 3, 6)}},
+      {"[[\nfoo\n]]", {at(long_str("foo\n", 0), 1, 0)}},
+      {"[[\n]] x", {at(long_str("", 0), 1, 0), at(sp(), 2, 2), at(name("x"), 2, 3)}},
   });
 }
 
 TEST(LongBracket, EveryLineBreakInsideIsOneLfAndOneLine) {
   expect_all({
-      {"[[a\nb]] c", {long_str("a\nb", 0, 1, 0), space(2, 3), name("c", 2, 4)}},
-      {"[[a\r\nb]] c", {long_str("a\nb", 0, 1, 0), space(2, 3), name("c", 2, 4)}},
-      {"[[a\n\rb]] c", {long_str("a\nb", 0, 1, 0), space(2, 3), name("c", 2, 4)}},
-      {"[[a\rb]] c", {long_str("a\nb", 0, 1, 0), space(2, 3), name("c", 2, 4)}},
-      {"[[a\n\nb]] c", {long_str("a\n\nb", 0, 1, 0), space(3, 3), name("c", 3, 4)}},
-      {"[[a\r\rb]] c", {long_str("a\n\nb", 0, 1, 0), space(3, 3), name("c", 3, 4)}},
-      {"[[a\r\nb\n\rc\rd]] e", {long_str("a\nb\nc\nd", 0, 1, 0), space(4, 3), name("e", 4, 4)}},
-      {"[[a\n\r\nb]] c", {long_str("a\n\nb", 0, 1, 0), space(3, 3), name("c", 3, 4)}},
+      {"[[a\nb]] c", {at(long_str("a\nb", 0), 1, 0), at(sp(), 2, 3), at(name("c"), 2, 4)}},
+      {"[[a\r\nb]] c", {at(long_str("a\nb", 0), 1, 0), at(sp(), 2, 3), at(name("c"), 2, 4)}},
+      {"[[a\n\rb]] c", {at(long_str("a\nb", 0), 1, 0), at(sp(), 2, 3), at(name("c"), 2, 4)}},
+      {"[[a\rb]] c", {at(long_str("a\nb", 0), 1, 0), at(sp(), 2, 3), at(name("c"), 2, 4)}},
+      {"[[a\n\nb]] c", {at(long_str("a\n\nb", 0), 1, 0), at(sp(), 3, 3), at(name("c"), 3, 4)}},
+      {"[[a\r\rb]] c", {at(long_str("a\n\nb", 0), 1, 0), at(sp(), 3, 3), at(name("c"), 3, 4)}},
+      {"[[a\r\nb\n\rc\rd]] e", {at(long_str("a\nb\nc\nd", 0), 1, 0), at(sp(), 4, 3), at(name("e"), 4, 4)}},
+      {"[[a\n\r\nb]] c", {at(long_str("a\n\nb", 0), 1, 0), at(sp(), 3, 3), at(name("c"), 3, 4)}},
       // A break right after a "]" or its "=" run is still one line.
-      {"[[a]\n]] c", {long_str("a]\n", 0, 1, 0), space(2, 2), name("c", 2, 3)}},
-      {"[=[a]==\r\n]=] c", {long_str("a]==\n", 1, 1, 0), space(2, 3), name("c", 2, 4)}},
+      {"[[a]\n]] c", {at(long_str("a]\n", 0), 1, 0), at(sp(), 2, 2), at(name("c"), 2, 3)}},
+      {"[=[a]==\r\n]=] c", {at(long_str("a]==\n", 1), 1, 0), at(sp(), 2, 3), at(name("c"), 2, 4)}},
       // Columns on the last line count bytes from its first byte.
-      {"[[\xC3\xA9\n\xC3\xA9x]] c", {long_str("\xC3\xA9\n\xC3\xA9x", 0, 1, 0), space(2, 5), name("c", 2, 6)}},
+      {"[[\xC3\xA9\n\xC3\xA9x]] c",
+       {at(long_str("\xC3\xA9\n\xC3\xA9x", 0), 1, 0), at(sp(), 2, 5), at(name("c"), 2, 6)}},
       // Tokens before and after keep their own lines.
       {"x\n  --[[a\nb]]\ny",
-       {name("x", 1, 0), new_line("\n", 1, 1), space(2, 0), space(2, 1), long_comment("a\nb", 0, 2, 2),
-        new_line("\n", 3, 3), name("y", 4, 0)}},
+       {at(name("x"), 1, 0), at(nl("\n"), 1, 1), at(sp(), 2, 0), at(sp(), 2, 1), at(long_comment("a\nb", 0), 2, 2),
+        at(nl("\n"), 3, 3), at(name("y"), 4, 0)}},
   });
 }
 
 TEST(LongBracket, MalformedBeginningSkipsToTheNextWhiteSpace) {
   expect_all({
-      {"[=x y", {error(beginning, 1, 0), space(1, 3), name("y", 1, 4)}},
-      {"[=xyz+]]} y", {error(beginning, 1, 0), space(1, 9), name("y", 1, 10)}},
-      {"[=", {error(beginning, 1, 0)}},
-      {"[===", {error(beginning, 1, 0)}},
+      {"[=x y", {at(error(beginning), 1, 0), at(sp(), 1, 3), at(name("y"), 1, 4)}},
+      {"[=xyz+]]} y", {at(error(beginning), 1, 0), at(sp(), 1, 9), at(name("y"), 1, 10)}},
+      {"[=", {at(error(beginning), 1, 0)}},
+      {"[===", {at(error(beginning), 1, 0)}},
       // The wrong character is white space: nothing is skipped.
-      {"[== y", {error(beginning, 1, 0), space(1, 3), name("y", 1, 4)}},
-      {"[=\ny", {error(beginning, 1, 0), new_line("\n", 1, 2), name("y", 2, 0)}},
-      {"[=x\r\ny", {error(beginning, 1, 0), new_line("\r", 1, 3), name("y", 2, 0)}},
+      {"[== y", {at(error(beginning), 1, 0), at(sp(), 1, 3), at(name("y"), 1, 4)}},
+      {"[=\ny", {at(error(beginning), 1, 0), at(nl("\n"), 1, 2), at(name("y"), 2, 0)}},
+      {"[=x\r\ny", {at(error(beginning), 1, 0), at(nl("\r"), 1, 3), at(name("y"), 2, 0)}},
       // Non-ASCII white space also ends the skip; other non-ASCII does not.
-      {"[=\xC3\xA9\xC2\xA0y", {error(beginning, 1, 0), plain(Kind::None, 1, 4), name("y", 1, 6)}},
+      {"[=\xC3\xA9\xC2\xA0y", {at(error(beginning), 1, 0), at(K::None, 1, 4), at(name("y"), 1, 6)}},
       // Input ends right after the opener, or after the break that follows it.
-      {"[[", {error(beginning, 1, 0)}},
-      {"[=[", {error(beginning, 1, 0)}},
-      {"[[\n", {error(beginning, 1, 0)}},
-      {"[[\r\n", {error(beginning, 1, 0)}},
-      {"[[\n\r", {error(beginning, 1, 0)}},
-      {"x [[", {name("x", 1, 0), space(1, 1), error(beginning, 1, 2)}},
+      {"[[", {at(error(beginning), 1, 0)}},
+      {"[=[", {at(error(beginning), 1, 0)}},
+      {"[[\n", {at(error(beginning), 1, 0)}},
+      {"[[\r\n", {at(error(beginning), 1, 0)}},
+      {"[[\n\r", {at(error(beginning), 1, 0)}},
+      {"x [[", {at(name("x"), 1, 0), at(sp(), 1, 1), at(error(beginning), 1, 2)}},
       // After "--[" the reader always runs.
-      {"--[x y", {error(beginning, 1, 0), space(1, 4), name("y", 1, 5)}},
-      {"--[", {error(beginning, 1, 0)}},
-      {"--[ y", {error(beginning, 1, 0), space(1, 3), name("y", 1, 4)}},
-      {"--[=]] y", {error(beginning, 1, 0), space(1, 6), name("y", 1, 7)}},
-      {"--[\ny", {error(beginning, 1, 0), new_line("\n", 1, 3), name("y", 2, 0)}},
-      {"--[[", {error(beginning, 1, 0)}},
+      {"--[x y", {at(error(beginning), 1, 0), at(sp(), 1, 4), at(name("y"), 1, 5)}},
+      {"--[", {at(error(beginning), 1, 0)}},
+      {"--[ y", {at(error(beginning), 1, 0), at(sp(), 1, 3), at(name("y"), 1, 4)}},
+      {"--[=]] y", {at(error(beginning), 1, 0), at(sp(), 1, 6), at(name("y"), 1, 7)}},
+      {"--[\ny", {at(error(beginning), 1, 0), at(nl("\n"), 1, 3), at(name("y"), 2, 0)}},
+      {"--[[", {at(error(beginning), 1, 0)}},
   });
 }
 
 TEST(LongBracket, MalformedEndingIsTheLastToken) {
   expect_all({
-      {"[[abc", {error(ending, 1, 0)}},
-      {"[[abc]", {error(ending, 1, 0)}},
-      {"[[abc]=", {error(ending, 1, 0)}},
-      {"[[abc]==", {error(ending, 1, 0)}},
-      {"[[abc\n", {error(ending, 1, 0)}},
-      {"[[abc\r\n", {error(ending, 1, 0)}},
-      {"[[\n\n", {error(ending, 1, 0)}},
-      {"[[ ", {error(ending, 1, 0)}},
+      {"[[abc", {at(error(ending), 1, 0)}},
+      {"[[abc]", {at(error(ending), 1, 0)}},
+      {"[[abc]=", {at(error(ending), 1, 0)}},
+      {"[[abc]==", {at(error(ending), 1, 0)}},
+      {"[[abc\n", {at(error(ending), 1, 0)}},
+      {"[[abc\r\n", {at(error(ending), 1, 0)}},
+      {"[[\n\n", {at(error(ending), 1, 0)}},
+      {"[[ ", {at(error(ending), 1, 0)}},
       // Closers of other levels do not end it.
-      {"[=[abc]] ]==] x", {error(ending, 1, 0)}},
-      {"--[[abc]=] x\ny", {error(ending, 1, 0)}},
+      {"[=[abc]] ]==] x", {at(error(ending), 1, 0)}},
+      {"--[[abc]=] x\ny", {at(error(ending), 1, 0)}},
       // The token keeps the bracket's start, after lines counted earlier.
-      {"x\n --[[a\nb", {name("x", 1, 0), new_line("\n", 1, 1), space(2, 0), error(ending, 2, 1)}},
+      {"x\n --[[a\nb", {at(name("x"), 1, 0), at(nl("\n"), 1, 1), at(sp(), 2, 0), at(error(ending), 2, 1)}},
   });
 }
 

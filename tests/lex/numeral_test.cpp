@@ -6,168 +6,137 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "lex/lex_test_util.hpp"
+#include "lex/expected_tokens.hpp"
+#include "lex/lex_case.hpp"
 #include "lex/numeral_conversion.hpp"
 #include "tolvarin/lex.hpp"
 
 namespace tolvarin {
 namespace {
 
+using namespace test_support;
 using K = Token_Kind;
-using testing_util::at;
-using testing_util::describe;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr std::int64_t int_max = std::numeric_limits<std::int64_t>::max();
 constexpr double denorm_min = std::numeric_limits<double>::denorm_min();
 
-Token_Type integer(std::int64_t value) { return Token_Type::make_int(value); }
-Token_Type real(double value) { return Token_Type::make_float(value); }
-Token_Type error(std::string_view text) { return Token_Type::make_error(text); }
-Token_Type name(std::string_view text) { return Token_Type::make_name(text); }
-Token_Type sp() { return Token_Type::make_space(" "); }
-
-// Kind and data in full: floats with every digit and their sign, so that a
-// -0.0 or a one-bit difference shows.
-std::string describe(const std::vector<Token_Type>& types) {
-  std::string text;
-  for (const Token_Type& type : types) text += describe(type) + " | ";
-  return text;
-}
-
-std::vector<Token_Type> types_of(const std::vector<Token>& tokens) {
-  std::vector<Token_Type> types;
-  for (const Token& token : tokens) types.push_back(token.kind);
-  return types;
-}
-
 // ---------------------------------------------------------------------------
 // Token sequences
 
-struct Types_Case {
-  std::string input;
-  std::vector<Token_Type> types;
-};
+// Kinds and data; positions are not checked here.
+class NumeralTokens : public ::testing::TestWithParam<Lex_Case> {};
 
-void PrintTo(const Types_Case& c, std::ostream* out) { *out << '"' << c.input.substr(0, 60) << '"'; }
-
-class NumeralTokens : public ::testing::TestWithParam<Types_Case> {};
-
-TEST_P(NumeralTokens, GiveTheseTokens) {
-  const Types_Case& c = GetParam();
-  EXPECT_EQ(describe(types_of(lex_str(c.input))), describe(c.types)) << "input: " << c.input;
-}
+TEST_P(NumeralTokens, GiveTheseTokens) { EXPECT_TRUE(lexes_to(GetParam().input, GetParam().tokens)); }
 
 INSTANTIATE_TEST_SUITE_P(
     MainPaths, NumeralTokens,
     ::testing::Values(
-        Types_Case{"0 1 12345 12.345 .123 0x123",
-                   {integer(0), sp(), integer(1), sp(), integer(12345), sp(), real(12.345), sp(), real(0.123), sp(),
-                    integer(291)}},
-        Types_Case{"1.1^1.2^1.3^-1.4^1.5^1.6",
-                   {real(1.1), K::Exponent, real(1.2), K::Exponent, real(1.3), K::Exponent, K::Subtract, real(1.4),
-                    K::Exponent, real(1.5), K::Exponent, real(1.6)}},
-        Types_Case{"1.5e3 1.E2 5. .5 .0", {real(1500), sp(), real(100), sp(), real(5), sp(), real(0.5), sp(), real(0)}},
-        Types_Case{"007 08 0XfF 0x1e5 0xABCDEF", {integer(7), sp(), integer(8), sp(), integer(255), sp(), integer(485),
-                                                  sp(), integer(0xABCDEF)}},
+        Lex_Case{"DecimalsAndHex", "0 1 12345 12.345 .123 0x123",
+                 {integer(0), sp(), integer(1), sp(), integer(12345), sp(), real(12.345), sp(), real(0.123), sp(),
+                  integer(291)}},
+        Lex_Case{"FloatsBetweenExponents", "1.1^1.2^1.3^-1.4^1.5^1.6",
+                 {real(1.1), K::Exponent, real(1.2), K::Exponent, real(1.3), K::Exponent, K::Subtract, real(1.4),
+                  K::Exponent, real(1.5), K::Exponent, real(1.6)}},
+        Lex_Case{"FloatForms", "1.5e3 1.E2 5. .5 .0",
+                 {real(1500), sp(), real(100), sp(), real(5), sp(), real(0.5), sp(), real(0)}},
+        Lex_Case{"LeadingZerosAndHexDigits", "007 08 0XfF 0x1e5 0xABCDEF",
+                 {integer(7), sp(), integer(8), sp(), integer(255), sp(), integer(485), sp(), integer(0xABCDEF)}},
         // A point makes a float even after the prefix, read as decimal digits;
         // a point before the prefix is not part of the text.
-        Types_Case{"0x1.8 0x.8 0X1.8e2 .0x8", {real(1.8), sp(), real(0.8), sp(), real(180), sp(), real(8)}},
-        Types_Case{"-5", {K::Subtract, integer(5)}}));
+        Lex_Case{"PointAfterHexPrefix", "0x1.8 0x.8 0X1.8e2 .0x8",
+                 {real(1.8), sp(), real(0.8), sp(), real(180), sp(), real(8)}},
+        Lex_Case{"MinusIsAnOperator", "-5", {K::Subtract, integer(5)}}),
+    case_name);
 
 // The scan takes digits, "e", "E", one point, and hexadecimal letters only
 // after the prefix; it stops at anything else and the next token starts there.
 INSTANTIATE_TEST_SUITE_P(
     ScanEnds, NumeralTokens,
     ::testing::Values(
-        Types_Case{"1.5e-3", {error("invalid_float_numeral 1.5e"), K::Subtract, integer(3)}},
-        Types_Case{"1.5E+3", {error("invalid_float_numeral 1.5E"), K::Add, integer(3)}},
-        Types_Case{"3..", {real(3), K::Member}},
-        Types_Case{"1..2", {real(1), real(0.2)}},
-        Types_Case{"1.2.3", {real(1.2), real(0.3)}},
-        Types_Case{"x.5", {name("x"), real(0.5)}},
-        Types_Case{"..5", {K::Concat, integer(5)}},
-        Types_Case{"123abc", {integer(123), name("abc")}},
-        Types_Case{"1f", {integer(1), name("f")}},
-        Types_Case{"1.5f", {real(1.5), name("f")}},
-        Types_Case{"0x1g", {integer(1), name("g")}},
-        Types_Case{"3ex", {error("invalid_int_numeral 3e"), name("x")}},
-        Types_Case{"0x0x1", {integer(0), name("x1")}},
-        Types_Case{"0x1.fp3", {error("invalid_float_numeral 1.f"), name("p3")}},
-        Types_Case{".0x.5", {error("invalid_float_numeral "), real(0.5)}},
-        Types_Case{"7\u0663", {integer(7), K::None}}));
+        Lex_Case{"MinusAfterExponent", "1.5e-3", {error("invalid_float_numeral 1.5e"), K::Subtract, integer(3)}},
+        Lex_Case{"PlusAfterExponent", "1.5E+3", {error("invalid_float_numeral 1.5E"), K::Add, integer(3)}},
+        Lex_Case{"TrailingPointThenMember", "3..", {real(3), K::Member}},
+        Lex_Case{"SecondPointStartsANumeral", "1..2", {real(1), real(0.2)}},
+        Lex_Case{"TwoPoints", "1.2.3", {real(1.2), real(0.3)}},
+        Lex_Case{"PointNumeralAfterName", "x.5", {name("x"), real(0.5)}},
+        Lex_Case{"ConcatThenInteger", "..5", {K::Concat, integer(5)}},
+        Lex_Case{"LettersAfterDigits", "123abc", {integer(123), name("abc")}},
+        Lex_Case{"LetterFAfterInteger", "1f", {integer(1), name("f")}},
+        Lex_Case{"LetterFAfterFloat", "1.5f", {real(1.5), name("f")}},
+        Lex_Case{"NonHexLetterAfterHexDigits", "0x1g", {integer(1), name("g")}},
+        Lex_Case{"LetterAfterExponent", "3ex", {error("invalid_int_numeral 3e"), name("x")}},
+        Lex_Case{"SecondHexPrefix", "0x0x1", {integer(0), name("x1")}},
+        Lex_Case{"BinaryExponentAfterHexFloat", "0x1.fp3", {error("invalid_float_numeral 1.f"), name("p3")}},
+        Lex_Case{"PointBeforeHexPrefix", ".0x.5", {error("invalid_float_numeral "), real(0.5)}},
+        Lex_Case{"ArabicIndicDigitAfterDigit", "7\u0663", {integer(7), K::None}}),
+    case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, NumeralTokens,
     ::testing::Values(
-        Types_Case{"1e5", {error("invalid_int_numeral 1e5")}},
-        Types_Case{"0x", {error("invalid_numeral_prefix")}},
-        Types_Case{"0X", {error("invalid_numeral_prefix")}},
-        Types_Case{".0x", {error("invalid_numeral_prefix")}},
-        Types_Case{"0x y", {error("invalid_int_numeral "), sp(), name("y")}},
-        Types_Case{"0x-1", {error("invalid_int_numeral "), K::Subtract, integer(1)}},
-        Types_Case{"0xA.8", {error("invalid_float_numeral A.8")}},
-        Types_Case{"0x.", {error("invalid_float_numeral .")}},
-        Types_Case{"0x.e5", {error("invalid_float_numeral .e5")}},
-        Types_Case{"1e5.5", {error("invalid_float_numeral 1e5.5")}},
-        Types_Case{"1.5e3e2", {error("invalid_float_numeral 1.5e3e2")}},
-        Types_Case{"1.0e-400", {error("invalid_float_numeral 1.0e"), K::Subtract, integer(400)}}));
+        Lex_Case{"ExponentWithoutPoint", "1e5", {error("invalid_int_numeral 1e5")}},
+        Lex_Case{"HexPrefixAlone", "0x", {error("invalid_numeral_prefix")}},
+        Lex_Case{"UpperHexPrefixAlone", "0X", {error("invalid_numeral_prefix")}},
+        Lex_Case{"PointThenHexPrefixAlone", ".0x", {error("invalid_numeral_prefix")}},
+        Lex_Case{"HexPrefixBeforeBlank", "0x y", {error("invalid_int_numeral "), sp(), name("y")}},
+        Lex_Case{"HexPrefixBeforeMinus", "0x-1", {error("invalid_int_numeral "), K::Subtract, integer(1)}},
+        Lex_Case{"HexLetterBeforePoint", "0xA.8", {error("invalid_float_numeral A.8")}},
+        Lex_Case{"HexPrefixThenPoint", "0x.", {error("invalid_float_numeral .")}},
+        Lex_Case{"HexPrefixPointExponent", "0x.e5", {error("invalid_float_numeral .e5")}},
+        Lex_Case{"PointAfterExponent", "1e5.5", {error("invalid_float_numeral 1e5.5")}},
+        Lex_Case{"TwoExponents", "1.5e3e2", {error("invalid_float_numeral 1.5e3e2")}},
+        Lex_Case{"NegativeExponentSplits", "1.0e-400",
+                 {error("invalid_float_numeral 1.0e"), K::Subtract, integer(400)}}),
+    case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, NumeralTokens,
     ::testing::Values(
-        Types_Case{"9223372036854775807 0x7fffffffffffffff", {integer(int_max), sp(), integer(int_max)}},
-        Types_Case{"9223372036854775808", {error("invalid_int_numeral 9223372036854775808")}},
-        Types_Case{"0x8000000000000000", {error("invalid_int_numeral 8000000000000000")}},
+        Lex_Case{"LargestInteger", "9223372036854775807 0x7fffffffffffffff",
+                 {integer(int_max), sp(), integer(int_max)}},
+        Lex_Case{"DecimalOverflow", "9223372036854775808", {error("invalid_int_numeral 9223372036854775808")}},
+        Lex_Case{"HexOverflow", "0x8000000000000000", {error("invalid_int_numeral 8000000000000000")}},
         // 2^64 would wrap around to 0.
-        Types_Case{"18446744073709551616 0x10000000000000000",
-                   {error("invalid_int_numeral 18446744073709551616"), sp(),
-                    error("invalid_int_numeral 10000000000000000")}},
-        Types_Case{"1.7976931348623157e308 1.0e309", {real(DBL_MAX), sp(), real(inf)}},
-        Types_Case{"." + std::string(400, '0') + "1", {real(0.0)}},
-        Types_Case{"1" + std::string(3000, '0') + ".5", {real(inf)}}));
+        Lex_Case{"TwoToThe64", "18446744073709551616 0x10000000000000000",
+                 {error("invalid_int_numeral 18446744073709551616"), sp(),
+                  error("invalid_int_numeral 10000000000000000")}},
+        Lex_Case{"LargestFloatAndInfinity", "1.7976931348623157e308 1.0e309", {real(DBL_MAX), sp(), real(inf)}},
+        Lex_Case{"UnderflowToZero", "." + std::string(400, '0') + "1", {real(0.0)}},
+        Lex_Case{"OverflowToInfinity", "1" + std::string(3000, '0') + ".5", {real(inf)}}),
+    case_name);
 
 // ---------------------------------------------------------------------------
 // Positions: the first character of the numeral, also for an error and for a
 // numeral that begins with a point; the numeral counts no lines.
 
-struct Positions_Case {
-  std::string input;
-  std::vector<Token> tokens;
-};
+class NumeralPositions : public ::testing::TestWithParam<Lex_Case> {};
 
-void PrintTo(const Positions_Case& c, std::ostream* out) { *out << '"' << c.input << '"'; }
-
-class NumeralPositions : public ::testing::TestWithParam<Positions_Case> {};
-
-TEST_P(NumeralPositions, AreThoseOfTheFirstCharacter) {
-  EXPECT_EQ(lex_str(GetParam().input), GetParam().tokens) << "input: " << GetParam().input;
-}
+TEST_P(NumeralPositions, AreThoseOfTheFirstCharacter) { EXPECT_TRUE(lexes_to(GetParam().input, GetParam().tokens)); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumeralPositions,
     ::testing::Values(
-        Positions_Case{" .5", {at(sp(), 1, 0), at(real(0.5), 1, 1)}},
-        Positions_Case{"  0x1F", {at(sp(), 1, 0), at(sp(), 1, 1), at(integer(31), 1, 2)}},
-        Positions_Case{"a 0x", {at(name("a"), 1, 0), at(sp(), 1, 1), at(error("invalid_numeral_prefix"), 1, 2)}},
-        Positions_Case{"x\n.0x.5 1.5e-3",
-                       {at(name("x"), 1, 0), at(Token_Type::make_new_line("\n"), 1, 1),
-                        at(error("invalid_float_numeral "), 2, 0), at(real(0.5), 2, 3), at(sp(), 2, 5),
-                        at(error("invalid_float_numeral 1.5e"), 2, 6), at(K::Subtract, 2, 10),
-                        at(integer(3), 2, 11)}},
-        Positions_Case{"0x\r\n1..2",
-                       {at(error("invalid_int_numeral "), 1, 0), at(Token_Type::make_new_line("\r"), 1, 2),
-                        at(real(1), 2, 0), at(real(0.2), 2, 2)}},
-        Positions_Case{"\u00e91.5", {at(K::None, 1, 0), at(real(1.5), 1, 2)}}));
+        Lex_Case{"PointFirst", " .5", {at(sp(), 1, 0), at(real(0.5), 1, 1)}},
+        Lex_Case{"HexAfterBlanks", "  0x1F", {at(sp(), 1, 0), at(sp(), 1, 1), at(integer(31), 1, 2)}},
+        Lex_Case{"PrefixError", "a 0x",
+                 {at(name("a"), 1, 0), at(sp(), 1, 1), at(error("invalid_numeral_prefix"), 1, 2)}},
+        Lex_Case{"ErrorsOnTheSecondLine", "x\n.0x.5 1.5e-3",
+                 {at(name("x"), 1, 0), at(nl("\n"), 1, 1), at(error("invalid_float_numeral "), 2, 0),
+                  at(real(0.5), 2, 3), at(sp(), 2, 5), at(error("invalid_float_numeral 1.5e"), 2, 6),
+                  at(K::Subtract, 2, 10), at(integer(3), 2, 11)}},
+        Lex_Case{"AfterCrLf", "0x\r\n1..2",
+                 {at(error("invalid_int_numeral "), 1, 0), at(nl("\r"), 1, 2), at(real(1), 2, 0),
+                  at(real(0.2), 2, 2)}},
+        Lex_Case{"AfterTwoByteCharacter", "\u00e91.5", {at(K::None, 1, 0), at(real(1.5), 1, 2)}}),
+    case_name);
 
 // ---------------------------------------------------------------------------
 // Integer conversion
@@ -379,9 +348,8 @@ TEST(FloatConversion, ThousandsOfDigitsThroughTheLexer) {
       {just_below(halfway), 1.0},
   };
   for (const auto& [numeral, value] : cases) {
-    std::vector<Token> expected = {at(real(value), 1, 0), at(sp(), 1, numeral.size()),
-                                   at(name("x"), 1, numeral.size() + 1)};
-    EXPECT_EQ(lex_str(numeral + " x"), expected);
+    EXPECT_TRUE(lexes_to(numeral + " x", {at(real(value), 1, 0), at(sp(), 1, numeral.size()),
+                                          at(name("x"), 1, numeral.size() + 1)}));
   }
 }
 

@@ -5,169 +5,174 @@
 #include <string>
 #include <vector>
 
-#include "lex/lex_test_util.hpp"
+#include "lex/expected_tokens.hpp"
+#include "lex/lex_case.hpp"
 #include "tolvarin/lex.hpp"
 #include "tolvarin/lex_state.hpp"
 
 namespace tolvarin {
 namespace {
 
+using namespace test_support;
 using K = Token_Kind;
-using testing_util::at;
-using testing_util::kinds_of;
 
-Token_Type sp() { return Token_Type::make_space(" "); }
-Token_Type nl(std::string_view c) { return Token_Type::make_new_line(c); }
-Token_Type name(std::string_view text) { return Token_Type::make_name(text); }
-Token_Type comment(std::string_view text) { return Token_Type::make_comment(text); }
+// Kinds alone: the data of names and blanks is not checked here.
+class ScannerKinds : public ::testing::TestWithParam<Lex_Case> {};
 
-struct Kinds_Case {
-  std::string input;
-  std::vector<K> kinds;
-};
-
-class ScannerKinds : public ::testing::TestWithParam<Kinds_Case> {};
-
-TEST_P(ScannerKinds, GiveTheseKinds) {
-  EXPECT_EQ(kinds_of(lex_str(GetParam().input)), GetParam().kinds) << GetParam().input;
-}
+TEST_P(ScannerKinds, GiveTheseKinds) { EXPECT_TRUE(lexes_to(GetParam().input, GetParam().tokens)); }
 
 INSTANTIATE_TEST_SUITE_P(
     Operators, ScannerKinds,
     ::testing::Values(
-        Kinds_Case{"= == === ==== <=<>=>>=",
-                   {K::Assign, K::Space, K::Equal, K::Space, K::Equal, K::Assign, K::Space, K::Equal, K::Equal,
-                    K::Space, K::Lesser_Equal, K::Lesser, K::Greater_Equal, K::Greater, K::Greater_Equal}},
-        Kinds_Case{"//// /~ ~= ~~= =~ ::: :=~",
-                   {K::Integer_Divide, K::Integer_Divide, K::Space, K::Divide, K::Bitwise_Not_Or_Xor, K::Space,
-                    K::Not_Equal, K::Space, K::Bitwise_Not_Or_Xor, K::Not_Equal, K::Space, K::Assign,
-                    K::Bitwise_Not_Or_Xor, K::Space, K::Label_Marker, K::Method_Call, K::Space, K::Method_Call,
-                    K::Assign, K::Bitwise_Not_Or_Xor}},
-        Kinds_Case{"=", {K::Assign}}, Kinds_Case{"<", {K::Lesser}}, Kinds_Case{">", {K::Greater}},
-        Kinds_Case{"/", {K::Divide}}, Kinds_Case{"~", {K::Bitwise_Not_Or_Xor}}, Kinds_Case{":", {K::Method_Call}},
-        Kinds_Case{"<<", {K::Lesser, K::Lesser}}, Kinds_Case{">>", {K::Greater, K::Greater}},
-        Kinds_Case{"<<=", {K::Lesser, K::Lesser_Equal}},
-        Kinds_Case{"+*%&^|#,;(){}",
-                   {K::Add, K::Multiply, K::Modulus, K::Bitwise_And, K::Exponent, K::Bitwise_Or, K::Length,
-                    K::Element_Separator, K::Element_Separator, K::Paren_Open, K::Paren_Close, K::Table_Open,
-                    K::Table_Close}},
-        Kinds_Case{"[] [ ]", {K::Index_Open, K::Index_Close, K::Space, K::Index_Open, K::Space, K::Index_Close}},
-        Kinds_Case{"[", {K::Index_Open}},
-        Kinds_Case{"-", {K::Subtract}}, Kinds_Case{"- -", {K::Subtract, K::Space, K::Subtract}}));
+        Lex_Case{"EqualsSignRuns", "= == === ==== <=<>=>>=",
+                 {K::Assign, K::Space, K::Equal, K::Space, K::Equal, K::Assign, K::Space, K::Equal, K::Equal, K::Space,
+                  K::Lesser_Equal, K::Lesser, K::Greater_Equal, K::Greater, K::Greater_Equal}},
+        Lex_Case{"SlashTildeAndColonRuns", "//// /~ ~= ~~= =~ ::: :=~",
+                 {K::Integer_Divide, K::Integer_Divide, K::Space, K::Divide, K::Bitwise_Not_Or_Xor, K::Space,
+                  K::Not_Equal, K::Space, K::Bitwise_Not_Or_Xor, K::Not_Equal, K::Space, K::Assign,
+                  K::Bitwise_Not_Or_Xor, K::Space, K::Label_Marker, K::Method_Call, K::Space, K::Method_Call,
+                  K::Assign, K::Bitwise_Not_Or_Xor}},
+        Lex_Case{"AssignAlone", "=", {K::Assign}},
+        Lex_Case{"LesserAlone", "<", {K::Lesser}},
+        Lex_Case{"GreaterAlone", ">", {K::Greater}},
+        Lex_Case{"DivideAlone", "/", {K::Divide}},
+        Lex_Case{"TildeAlone", "~", {K::Bitwise_Not_Or_Xor}},
+        Lex_Case{"ColonAlone", ":", {K::Method_Call}},
+        Lex_Case{"TwoLessersAreNoShift", "<<", {K::Lesser, K::Lesser}},
+        Lex_Case{"TwoGreatersAreNoShift", ">>", {K::Greater, K::Greater}},
+        Lex_Case{"LesserThenLesserEqual", "<<=", {K::Lesser, K::Lesser_Equal}},
+        Lex_Case{"OneCharacterOperators", "+*%&^|#,;(){}",
+                 {K::Add, K::Multiply, K::Modulus, K::Bitwise_And, K::Exponent, K::Bitwise_Or, K::Length,
+                  K::Element_Separator, K::Element_Separator, K::Paren_Open, K::Paren_Close, K::Table_Open,
+                  K::Table_Close}},
+        Lex_Case{"IndexBrackets", "[] [ ]",
+                 {K::Index_Open, K::Index_Close, K::Space, K::Index_Open, K::Space, K::Index_Close}},
+        Lex_Case{"IndexOpenAlone", "[", {K::Index_Open}},
+        Lex_Case{"MinusAlone", "-", {K::Subtract}},
+        Lex_Case{"TwoMinuses", "- -", {K::Subtract, K::Space, K::Subtract}}),
+    case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Dots, ScannerKinds,
     ::testing::Values(
-        Kinds_Case{"...... ..... .... ... .. .",
-                   {K::Ellipsis, K::Ellipsis, K::Space, K::Ellipsis, K::Concat, K::Space, K::Ellipsis, K::Member,
-                    K::Space, K::Ellipsis, K::Space, K::Concat, K::Space, K::Member}},
-        Kinds_Case{"a.b", {K::Name, K::Member, K::Name}}, Kinds_Case{"a..b", {K::Name, K::Concat, K::Name}},
-        Kinds_Case{"..", {K::Concat}}, Kinds_Case{".", {K::Member}},
-        Kinds_Case{"a:b()", {K::Name, K::Method_Call, K::Name, K::Paren_Open, K::Paren_Close}},
-        Kinds_Case{"::top::", {K::Label_Marker, K::Name, K::Label_Marker}}));
+        Lex_Case{"DotRuns", "...... ..... .... ... .. .",
+                 {K::Ellipsis, K::Ellipsis, K::Space, K::Ellipsis, K::Concat, K::Space, K::Ellipsis, K::Member,
+                  K::Space, K::Ellipsis, K::Space, K::Concat, K::Space, K::Member}},
+        Lex_Case{"Member", "a.b", {K::Name, K::Member, K::Name}},
+        Lex_Case{"Concat", "a..b", {K::Name, K::Concat, K::Name}},
+        Lex_Case{"ConcatAlone", "..", {K::Concat}},
+        Lex_Case{"MemberAlone", ".", {K::Member}},
+        Lex_Case{"MethodCall", "a:b()", {K::Name, K::Method_Call, K::Name, K::Paren_Open, K::Paren_Close}},
+        Lex_Case{"LabelMarkers", "::top::", {K::Label_Marker, K::Name, K::Label_Marker}}),
+    case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Keywords, ScannerKinds,
     ::testing::Values(
-        Kinds_Case{"function and or not do end return break goto if then else elseif for while repeat until nil "
-                   "false true local",
-                   {K::Function, K::Space, K::And,    K::Space, K::Or,      K::Space, K::Not,    K::Space,
-                    K::Do,       K::Space, K::End,    K::Space, K::Return,  K::Space, K::Break,  K::Space,
-                    K::Goto,     K::Space, K::If,     K::Space, K::Then,    K::Space, K::Else,   K::Space,
-                    K::Else_If,  K::Space, K::For,    K::Space, K::While,   K::Space, K::Repeat, K::Space,
-                    K::Until,    K::Space, K::Nil,    K::Space, K::False,   K::Space, K::True,   K::Space,
-                    K::Local}},
-        Kinds_Case{"else if", {K::Else, K::Space, K::If}},
-        Kinds_Case{"xor in If END And functions fo", {K::Name, K::Space, K::Name, K::Space, K::Name, K::Space,
-                                                      K::Name, K::Space, K::Name, K::Space, K::Name, K::Space,
-                                                      K::Name}},
-        Kinds_Case{"_", {K::Name}}));
+        Lex_Case{"EveryKeyword",
+                 "function and or not do end return break goto if then else elseif for while repeat until nil "
+                 "false true local",
+                 {K::Function, K::Space, K::And,    K::Space, K::Or,      K::Space, K::Not,    K::Space,
+                  K::Do,       K::Space, K::End,    K::Space, K::Return,  K::Space, K::Break,  K::Space,
+                  K::Goto,     K::Space, K::If,     K::Space, K::Then,    K::Space, K::Else,   K::Space,
+                  K::Else_If,  K::Space, K::For,    K::Space, K::While,   K::Space, K::Repeat, K::Space,
+                  K::Until,    K::Space, K::Nil,    K::Space, K::False,   K::Space, K::True,   K::Space,
+                  K::Local}},
+        Lex_Case{"ElseSpaceIf", "else if", {K::Else, K::Space, K::If}},
+        Lex_Case{"NamesThatAreNoKeywords", "xor in If END And functions fo",
+                 {K::Name, K::Space, K::Name, K::Space, K::Name, K::Space, K::Name, K::Space, K::Name, K::Space,
+                  K::Name, K::Space, K::Name}},
+        Lex_Case{"Underscore", "_", {K::Name}}),
+    case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     CharactersThatStartNothing, ScannerKinds,
-    ::testing::Values(Kinds_Case{"!", {K::None}}, Kinds_Case{"!=", {K::None, K::Assign}},
-                      Kinds_Case{"!$?@\\`", {K::None, K::None, K::None, K::None, K::None, K::None}},
-                      Kinds_Case{"\v\f", {K::None, K::None}},
-                      Kinds_Case{std::string("\0\x01\x08\x0e\x1f\x7f", 6),
-                                 {K::None, K::None, K::None, K::None, K::None, K::None}},
-                      Kinds_Case{"\u00a0\u3000\u2028\u0085", {K::None, K::None, K::None, K::None}},
-                      Kinds_Case{"\U0001F600", {K::None}}));
+    ::testing::Values(
+        Lex_Case{"Bang", "!", {K::None}},
+        Lex_Case{"BangEquals", "!=", {K::None, K::Assign}},
+        Lex_Case{"AsciiPunctuation", "!$?@\\`", {K::None, K::None, K::None, K::None, K::None, K::None}},
+        Lex_Case{"VerticalTabAndFormFeed", "\v\f", {K::None, K::None}},
+        Lex_Case{"ControlCharacters", std::string("\0\x01\x08\x0e\x1f\x7f", 6),
+                 {K::None, K::None, K::None, K::None, K::None, K::None}},
+        Lex_Case{"UnicodeSpaces", "\u00a0\u3000\u2028\u0085", {K::None, K::None, K::None, K::None}},
+        Lex_Case{"Emoji", "\U0001F600", {K::None}}),
+    case_name);
 
 TEST(Scanner, EmptyTextGivesNoTokens) { EXPECT_TRUE(lex_str("").empty()); }
 
-struct Tokens_Case {
-  std::string input;
-  std::vector<Token> tokens;
-};
+class ScannerTokens : public ::testing::TestWithParam<Lex_Case> {};
 
-class ScannerTokens : public ::testing::TestWithParam<Tokens_Case> {};
-
-TEST_P(ScannerTokens, GiveTheseTokensAtThesePlaces) {
-  EXPECT_EQ(lex_str(GetParam().input), GetParam().tokens) << GetParam().input;
-}
+TEST_P(ScannerTokens, GiveTheseTokensAtThesePlaces) { EXPECT_TRUE(lexes_to(GetParam().input, GetParam().tokens)); }
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, ScannerTokens,
     ::testing::Values(
-        Tokens_Case{" ", {at(sp(), 1, 0)}},
-        Tokens_Case{"\t", {at(Token_Type::make_space("\t"), 1, 0)}},
-        Tokens_Case{"a\t\tb", {at(name("a"), 1, 0), at(Token_Type::make_space("\t"), 1, 1),
-                               at(Token_Type::make_space("\t"), 1, 2), at(name("b"), 1, 3)}},
-        Tokens_Case{"a b", {at(name("a"), 1, 0), at(sp(), 1, 1), at(name("b"), 1, 2)}},
-        Tokens_Case{"a\n  b", {at(name("a"), 1, 0), at(nl("\n"), 1, 1), at(sp(), 2, 0), at(sp(), 2, 1),
-                               at(name("b"), 2, 2)}},
-        Tokens_Case{"a\r\nb", {at(name("a"), 1, 0), at(nl("\r"), 1, 1), at(name("b"), 2, 0)}},
-        Tokens_Case{"a\n\rb", {at(name("a"), 1, 0), at(nl("\n"), 1, 1), at(name("b"), 2, 0)}},
-        Tokens_Case{"\r\n\r\nx", {at(nl("\r"), 1, 0), at(nl("\r"), 2, 0), at(name("x"), 3, 0)}},
-        Tokens_Case{"\n\r\n", {at(nl("\n"), 1, 0), at(nl("\n"), 2, 0)}},
-        Tokens_Case{"\n\nx", {at(nl("\n"), 1, 0), at(nl("\n"), 2, 0), at(name("x"), 3, 0)}},
-        Tokens_Case{"\r\rx", {at(nl("\r"), 1, 0), at(nl("\r"), 2, 0), at(name("x"), 3, 0)}},
-        Tokens_Case{"\r\n\n\rx", {at(nl("\r"), 1, 0), at(nl("\n"), 2, 0), at(name("x"), 3, 0)}},
+        Lex_Case{"Blank", " ", {at(sp(), 1, 0)}},
+        Lex_Case{"Tab", "\t", {at(tab(), 1, 0)}},
+        Lex_Case{"TwoTabs", "a\t\tb", {at(name("a"), 1, 0), at(tab(), 1, 1), at(tab(), 1, 2), at(name("b"), 1, 3)}},
+        Lex_Case{"BlankBetweenNames", "a b", {at(name("a"), 1, 0), at(sp(), 1, 1), at(name("b"), 1, 2)}},
+        Lex_Case{"LfThenIndent", "a\n  b",
+                 {at(name("a"), 1, 0), at(nl("\n"), 1, 1), at(sp(), 2, 0), at(sp(), 2, 1), at(name("b"), 2, 2)}},
+        Lex_Case{"CrLfIsOneBreak", "a\r\nb", {at(name("a"), 1, 0), at(nl("\r"), 1, 1), at(name("b"), 2, 0)}},
+        Lex_Case{"LfCrIsOneBreak", "a\n\rb", {at(name("a"), 1, 0), at(nl("\n"), 1, 1), at(name("b"), 2, 0)}},
+        Lex_Case{"TwoCrLfs", "\r\n\r\nx", {at(nl("\r"), 1, 0), at(nl("\r"), 2, 0), at(name("x"), 3, 0)}},
+        Lex_Case{"LfCrThenLf", "\n\r\n", {at(nl("\n"), 1, 0), at(nl("\n"), 2, 0)}},
+        Lex_Case{"TwoLfs", "\n\nx", {at(nl("\n"), 1, 0), at(nl("\n"), 2, 0), at(name("x"), 3, 0)}},
+        Lex_Case{"TwoCrs", "\r\rx", {at(nl("\r"), 1, 0), at(nl("\r"), 2, 0), at(name("x"), 3, 0)}},
+        Lex_Case{"CrLfThenLfCr", "\r\n\n\rx", {at(nl("\r"), 1, 0), at(nl("\n"), 2, 0), at(name("x"), 3, 0)}},
         // Vertical tab and form feed count no line.
-        Tokens_Case{"\v\fx", {at(K::None, 1, 0), at(K::None, 1, 1), at(name("x"), 1, 2)}}));
+        Lex_Case{"VerticalTabAndFormFeedCountNoLine", "\v\fx",
+                 {at(K::None, 1, 0), at(K::None, 1, 1), at(name("x"), 1, 2)}}),
+    case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Comments, ScannerTokens,
     ::testing::Values(
-        Tokens_Case{"  --  \n  -- lorem ipsum with spaces after    \n  -- bazorg\n -",
-                    {at(sp(), 1, 0), at(sp(), 1, 1), at(comment("--  "), 1, 2), at(nl("\n"), 1, 6),
-                     at(sp(), 2, 0), at(sp(), 2, 1), at(comment("-- lorem ipsum with spaces after    "), 2, 2),
-                     at(nl("\n"), 2, 38), at(sp(), 3, 0), at(sp(), 3, 1), at(comment("-- bazorg"), 3, 2),
-                     at(nl("\n"), 3, 11), at(sp(), 4, 0), at(K::Subtract, 4, 1)}},
-        Tokens_Case{"--", {at(comment("--"), 1, 0)}},
-        Tokens_Case{"---", {at(comment("---"), 1, 0)}},
-        Tokens_Case{"--\n", {at(comment("--"), 1, 0), at(nl("\n"), 1, 2)}},
-        Tokens_Case{"-- --[[x]]", {at(comment("-- --[[x]]"), 1, 0)}},
-        Tokens_Case{"--x", {at(comment("--x"), 1, 0)}},
-        Tokens_Case{"-- x\r\n", {at(comment("-- x"), 1, 0), at(nl("\r"), 1, 4)}},
-        Tokens_Case{"-- a\rb", {at(comment("-- a"), 1, 0), at(nl("\r"), 1, 4), at(name("b"), 2, 0)}},
-        Tokens_Case{"x -- c\ny", {at(name("x"), 1, 0), at(sp(), 1, 1), at(comment("-- c"), 1, 2),
-                                  at(nl("\n"), 1, 6), at(name("y"), 2, 0)}},
-        Tokens_Case{"-- \xc3\xa9t\xc3\xa9", {at(comment("-- \xc3\xa9t\xc3\xa9"), 1, 0)}}));
+        Lex_Case{"CommentsOnThreeLines", "  --  \n  -- lorem ipsum with spaces after    \n  -- bazorg\n -",
+                 {at(sp(), 1, 0), at(sp(), 1, 1), at(comment("--  "), 1, 2), at(nl("\n"), 1, 6), at(sp(), 2, 0),
+                  at(sp(), 2, 1), at(comment("-- lorem ipsum with spaces after    "), 2, 2), at(nl("\n"), 2, 38),
+                  at(sp(), 3, 0), at(sp(), 3, 1), at(comment("-- bazorg"), 3, 2), at(nl("\n"), 3, 11),
+                  at(sp(), 4, 0), at(K::Subtract, 4, 1)}},
+        Lex_Case{"DashesAlone", "--", {at(comment("--"), 1, 0)}},
+        Lex_Case{"ThreeDashes", "---", {at(comment("---"), 1, 0)}},
+        Lex_Case{"DashesThenLf", "--\n", {at(comment("--"), 1, 0), at(nl("\n"), 1, 2)}},
+        Lex_Case{"LongBracketInsideAComment", "-- --[[x]]", {at(comment("-- --[[x]]"), 1, 0)}},
+        Lex_Case{"NoBlankAfterTheDashes", "--x", {at(comment("--x"), 1, 0)}},
+        Lex_Case{"EndsBeforeCrLf", "-- x\r\n", {at(comment("-- x"), 1, 0), at(nl("\r"), 1, 4)}},
+        Lex_Case{"EndsAtCr", "-- a\rb", {at(comment("-- a"), 1, 0), at(nl("\r"), 1, 4), at(name("b"), 2, 0)}},
+        Lex_Case{"AfterAName", "x -- c\ny",
+                 {at(name("x"), 1, 0), at(sp(), 1, 1), at(comment("-- c"), 1, 2), at(nl("\n"), 1, 6),
+                  at(name("y"), 2, 0)}},
+        Lex_Case{"NonAsciiText", "-- \xc3\xa9t\xc3\xa9", {at(comment("-- \xc3\xa9t\xc3\xa9"), 1, 0)}}),
+    case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Names, ScannerTokens,
     ::testing::Values(
-        Tokens_Case{"foo _ _123 foo123 function2",
-                    {at(name("foo"), 1, 0), at(sp(), 1, 3), at(name("_"), 1, 4), at(sp(), 1, 5),
-                     at(name("_123"), 1, 6), at(sp(), 1, 10), at(name("foo123"), 1, 11), at(sp(), 1, 17),
-                     at(name("function2"), 1, 18)}},
-        Tokens_Case{"foo+bar", {at(name("foo"), 1, 0), at(K::Add, 1, 3), at(name("bar"), 1, 4)}},
-        Tokens_Case{"a!b", {at(name("a"), 1, 0), at(K::None, 1, 1), at(name("b"), 1, 2)}},
+        Lex_Case{"NameForms", "foo _ _123 foo123 function2",
+                 {at(name("foo"), 1, 0), at(sp(), 1, 3), at(name("_"), 1, 4), at(sp(), 1, 5), at(name("_123"), 1, 6),
+                  at(sp(), 1, 10), at(name("foo123"), 1, 11), at(sp(), 1, 17), at(name("function2"), 1, 18)}},
+        Lex_Case{"NamesAroundAnOperator", "foo+bar",
+                 {at(name("foo"), 1, 0), at(K::Add, 1, 3), at(name("bar"), 1, 4)}},
+        Lex_Case{"UnknownCharacterBetweenNames", "a!b",
+                 {at(name("a"), 1, 0), at(K::None, 1, 1), at(name("b"), 1, 2)}},
         // A non-ASCII letter is one None token whatever its length; columns count bytes.
-        Tokens_Case{"a\xc3\xa9" "b", {at(name("a"), 1, 0), at(K::None, 1, 1), at(name("b"), 1, 3)}},
+        Lex_Case{"NonAsciiLetterEndsAName", "a\xc3\xa9" "b",
+                 {at(name("a"), 1, 0), at(K::None, 1, 1), at(name("b"), 1, 3)}},
         // A digit of another script ends a name.
-        Tokens_Case{"ab\xd9\xa3", {at(name("ab"), 1, 0), at(K::None, 1, 2)}},
-        Tokens_Case{"x\xf0\x9f\x98\x80y", {at(name("x"), 1, 0), at(K::None, 1, 1), at(name("y"), 1, 5)}},
-        Tokens_Case{"a_very_long_name_that_does_not_fit_inline",
-                    {at(name("a_very_long_name_that_does_not_fit_inline"), 1, 0)}}));
+        Lex_Case{"ArabicIndicDigitEndsAName", "ab\xd9\xa3", {at(name("ab"), 1, 0), at(K::None, 1, 2)}},
+        Lex_Case{"FourByteCharacterBetweenNames", "x\xf0\x9f\x98\x80y",
+                 {at(name("x"), 1, 0), at(K::None, 1, 1), at(name("y"), 1, 5)}},
+        Lex_Case{"LongerThanInlineText", "a_very_long_name_that_does_not_fit_inline",
+                 {at(name("a_very_long_name_that_does_not_fit_inline"), 1, 0)}}),
+    case_name);
 
 TEST(Scanner, KeywordLineEndsAtColumn127) {
   std::vector<Token> tokens = lex_str(
       "function and or not do end return break goto if then else elseif for while repeat until nil false true "
       "local foo _ _123 foo123 function2");
   ASSERT_EQ(tokens.size(), 51u);
-  EXPECT_EQ(tokens.back(), at(name("function2"), 1, 127));
+  EXPECT_TRUE(token_is(tokens.back(), at(name("function2"), 1, 127)));
 }
 
 // Every token's line is 1 plus the line breaks before it, and its column is
@@ -197,9 +202,9 @@ TEST(Scanner, PositionsFollowLineBreaksInAMixedText) {
     bool found = false;
     for (std::size_t i = 0; i < input.size(); ++i)
       if (expected_start[i] == std::make_pair(token.line_id, token.char_id)) found = true;
-    EXPECT_TRUE(found) << token.to_name() << " at " << token.line_id << ":" << token.char_id;
+    EXPECT_TRUE(found) << describe(token);
   }
-  EXPECT_EQ(tokens.back(), at(name("z"), 7, 3));
+  EXPECT_TRUE(token_is(tokens.back(), at(name("z"), 7, 3)));
 }
 
 TEST(LexState, NextSpaceStopsOnEveryWhiteSpaceCharacter) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lex/float_format.hpp"
+#include "lex/token_printer.hpp"
 #include "tolvarin/token.hpp"
 
 namespace tolvarin {

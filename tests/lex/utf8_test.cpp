@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "lex/lex_test_util.hpp"
+#include "lex/expected_tokens.hpp"
 #include "lex/utf8.hpp"
 #include "tolvarin/lex.hpp"
 
 namespace tolvarin {
 namespace {
+
+using namespace test_support;
+using K = Token_Kind;
 
 const std::string fffd = "\xEF\xBF\xBD";
 
@@ -52,16 +55,11 @@ TEST(Utf8Repair, ReplacesEachMaximalIllFormedSubsequence) {
 
 TEST(Utf8Repair, LexingSeesTheRepairedText) {
   // A comment keeps the replacement characters in its text.
-  std::vector<Token> tokens = lex_str("-- a\xff\xe2\x82 b\n");
-  ASSERT_EQ(tokens.size(), 2u);
-  EXPECT_EQ(tokens[0].kind.text(), "-- a" + fffd + fffd + " b");
+  EXPECT_TRUE(lexes_to("-- a\xff\xe2\x82 b\n", {comment("-- a" + fffd + fffd + " b"), K::New_Line}));
 
   // Each replacement is one None token; columns count bytes of the repaired text.
-  tokens = lex_str("\x80x\xc0\xafy");
-  std::vector<Token> expected = {
-      Token{Token_Kind::None, 1, 0}, Token{Token_Type::make_name("x"), 1, 3}, Token{Token_Kind::None, 1, 4},
-      Token{Token_Kind::None, 1, 7}, Token{Token_Type::make_name("y"), 1, 10}};
-  EXPECT_EQ(tokens, expected);
+  EXPECT_TRUE(lexes_to("\x80x\xc0\xafy", {at(K::None, 1, 0), at(name("x"), 1, 3), at(K::None, 1, 4), at(K::None, 1, 7),
+                                             at(name("y"), 1, 10)}));
 }
 
 TEST(Utf8Repair, EveryByteValueAloneAndInPairsLexesWithoutHarm) {

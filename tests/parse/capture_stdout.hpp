@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace tolvarin::testing {
+namespace tolvarin::test_support {
 
 class Stdout_Capture {
  public:
@@ -77,4 +77,4 @@ inline std::string lines_text(const std::vector<Line>& lines) {
   return text;
 }
 
-}  // namespace tolvarin::testing
+}  // namespace tolvarin::test_support

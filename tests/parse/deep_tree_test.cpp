@@ -16,7 +16,7 @@
 namespace tolvarin {
 namespace {
 
-using namespace tolvarin::testing;
+using namespace tolvarin::test_support;
 using B = Binary_Op;
 using U = Unary_Op;
 

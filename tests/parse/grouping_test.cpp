@@ -16,7 +16,7 @@
 namespace tolvarin {
 namespace {
 
-using namespace tolvarin::testing;
+using namespace tolvarin::test_support;
 using K = Token_Kind;
 
 // The reference: a binary operator takes the operand on its right only up
@@ -122,7 +122,7 @@ TEST(Grouping, AgreesWithPrecedenceClimbing) {
     if (!(got == expected)) {
       ++disagreements;
       std::string source;
-      for (const Token& token : tokens) source += token.to_symbol() + " ";
+      for (const Token& token : tokens) source += describe(token.kind) + " ";
       ADD_FAILURE() << "«" << source << "»\n  got      " << describe(got) << "\n  expected " << describe(expected);
     }
   }

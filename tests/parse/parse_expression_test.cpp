@@ -16,7 +16,7 @@
 namespace tolvarin {
 namespace {
 
-using namespace tolvarin::testing;
+using namespace tolvarin::test_support;
 using B = Binary_Op;
 using U = Unary_Op;
 
@@ -209,67 +209,67 @@ struct Tree_Case {
 
 TEST(ParseExpression, TreesAndTheirCycles) {
   const Tree_Case cases[] = {
-      {"1+1", "Binop(add, Tok(Int : '1' @1:0), Tok(Int : '1' @1:2))", {"cycle 0", "inserting binary op at 0"}},
+      {"1+1", "Binop(add, Tok(Int 1 @1:0), Tok(Int 1 @1:2))", {"cycle 0", "inserting binary op at 0"}},
       // Equal priorities fold from the left, within one cycle.
       {"1-2-3",
-       "Binop(subtract, Binop(subtract, Tok(Int : '1' @1:0), Tok(Int : '2' @1:2)), Tok(Int : '3' @1:4))",
+       "Binop(subtract, Binop(subtract, Tok(Int 1 @1:0), Tok(Int 2 @1:2)), Tok(Int 3 @1:4))",
        {"cycle 0", "inserting binary op at 0", "inserting binary op at 0"}},
       // Exponent and Concat fold from the right, one per cycle.
       {"1 .. 2 .. 3",
-       "Binop(concat, Tok(Int : '1' @1:0), Binop(concat, Tok(Int : '2' @1:5), Tok(Int : '3' @1:10)))",
+       "Binop(concat, Tok(Int 1 @1:0), Binop(concat, Tok(Int 2 @1:5), Tok(Int 3 @1:10)))",
        {"cycle 0", "inserting binary op at 2", "cycle 1", "inserting binary op at 0"}},
       {"1^2^3",
-       "Binop(exponent, Tok(Int : '1' @1:0), Binop(exponent, Tok(Int : '2' @1:2), Tok(Int : '3' @1:4)))",
+       "Binop(exponent, Tok(Int 1 @1:0), Binop(exponent, Tok(Int 2 @1:2), Tok(Int 3 @1:4)))",
        {"cycle 0", "inserting binary op at 2", "cycle 1", "inserting binary op at 0"}},
       {"1 or 2 and 3",
-       "Binop(or, Tok(Int : '1' @1:0), Binop(and, Tok(Int : '2' @1:5), Tok(Int : '3' @1:11)))",
+       "Binop(or, Tok(Int 1 @1:0), Binop(and, Tok(Int 2 @1:5), Tok(Int 3 @1:11)))",
        {"cycle 0", "inserting binary op at 2", "cycle 1", "inserting binary op at 0"}},
       {"not 1 == 2",
-       "Binop(equal, Unop(not, Tok(Int : '1' @1:4)), Tok(Int : '2' @1:9))",
+       "Binop(equal, Unop(not, Tok(Int 1 @1:4)), Tok(Int 2 @1:9))",
        {"cycle 0", "inserting unary op at 0", "inserting binary op at 0"}},
       // A unary operator waits for an Exponent after its operand, and for a
       // unary operator right after it.
       {"-1^2",
-       "Unop(negative, Binop(exponent, Tok(Int : '1' @1:1), Tok(Int : '2' @1:3)))",
+       "Unop(negative, Binop(exponent, Tok(Int 1 @1:1), Tok(Int 2 @1:3)))",
        {"cycle 0", "inserting binary op at 1", "cycle 1", "inserting unary op at 0"}},
       {"-1*2",
-       "Binop(multiply, Unop(negative, Tok(Int : '1' @1:1)), Tok(Int : '2' @1:3))",
+       "Binop(multiply, Unop(negative, Tok(Int 1 @1:1)), Tok(Int 2 @1:3))",
        {"cycle 0", "inserting unary op at 0", "inserting binary op at 0"}},
       {"2^-3",
-       "Binop(exponent, Tok(Int : '2' @1:0), Unop(negative, Tok(Int : '3' @1:3)))",
+       "Binop(exponent, Tok(Int 2 @1:0), Unop(negative, Tok(Int 3 @1:3)))",
        {"cycle 0", "inserting unary op at 2", "cycle 1", "inserting binary op at 0"}},
       {"- -1",
-       "Unop(negative, Unop(negative, Tok(Int : '1' @1:3)))",
+       "Unop(negative, Unop(negative, Tok(Int 1 @1:3)))",
        {"cycle 0", "inserting unary op at 1", "cycle 1", "inserting unary op at 0"}},
       // A binary operator fails its left test against a waiting unary operator.
       {"-1^2+3",
-       "Binop(add, Unop(negative, Binop(exponent, Tok(Int : '1' @1:1), Tok(Int : '2' @1:3))), Tok(Int : '3' @1:5))",
+       "Binop(add, Unop(negative, Binop(exponent, Tok(Int 1 @1:1), Tok(Int 2 @1:3))), Tok(Int 3 @1:5))",
        {"cycle 0", "inserting binary op at 1", "cycle 1", "inserting unary op at 0", "inserting binary op at 0"}},
       // An operator that waits keeps its right operand from an operator of
       // the same priority on its right: the chain still groups from the left.
       {"- -1 - 2 - 3",
-       "Binop(subtract, Binop(subtract, Unop(negative, Unop(negative, Tok(Int : '1' @1:3))), Tok(Int : '2' @1:7)), "
-       "Tok(Int : '3' @1:11))",
+       "Binop(subtract, Binop(subtract, Unop(negative, Unop(negative, Tok(Int 1 @1:3))), Tok(Int 2 @1:7)), "
+       "Tok(Int 3 @1:11))",
        {"cycle 0", "inserting unary op at 1", "cycle 1", "inserting unary op at 0", "inserting binary op at 0",
         "inserting binary op at 0"}},
       {"-2^2 .. 3 .. 4",
-       "Binop(concat, Unop(negative, Binop(exponent, Tok(Int : '2' @1:1), Tok(Int : '2' @1:3))), "
-       "Binop(concat, Tok(Int : '3' @1:8), Tok(Int : '4' @1:13)))",
+       "Binop(concat, Unop(negative, Binop(exponent, Tok(Int 2 @1:1), Tok(Int 2 @1:3))), "
+       "Binop(concat, Tok(Int 3 @1:8), Tok(Int 4 @1:13)))",
        {"cycle 0", "inserting binary op at 1", "inserting binary op at 3", "cycle 1", "inserting unary op at 0",
         "inserting binary op at 0"}},
       // Missing operands: last, first, before and after another binary
       // operator; a unary operator before a binary one.
       {"1+",
-       "Binop(add, Tok(Int : '1' @1:0), Error(oper_requires_right_value))",
+       "Binop(add, Tok(Int 1 @1:0), Error(oper_requires_right_value))",
        {"cycle 0", "inserting binary op at 0"}},
       {"+1",
-       "Binop(add, Error(oper_requires_left_value), Tok(Int : '1' @1:1))",
+       "Binop(add, Error(oper_requires_left_value), Tok(Int 1 @1:1))",
        {"cycle 0", "inserting binary op at 0"}},
       {"1 + * 2",
-       "Binop(multiply, Binop(add, Tok(Int : '1' @1:0), Error(oper_requires_right_value)), Tok(Int : '2' @1:6))",
+       "Binop(multiply, Binop(add, Tok(Int 1 @1:0), Error(oper_requires_right_value)), Tok(Int 2 @1:6))",
        {"cycle 0", "inserting binary op at 0", "inserting binary op at 0"}},
       {"* + 1",
-       "Binop(multiply, Error(oper_requires_left_value), Binop(add, Error(oper_requires_left_value), Tok(Int : '1' "
+       "Binop(multiply, Error(oper_requires_left_value), Binop(add, Error(oper_requires_left_value), Tok(Int 1 "
        "@1:4)))",
        {"cycle 0", "inserting binary op at 1", "cycle 1", "inserting binary op at 0"}},
       // One cycle that leaves the count unchanged does not stop the parse.
@@ -278,18 +278,18 @@ TEST(ParseExpression, TreesAndTheirCycles) {
        "Error(oper_requires_right_value)))",
        {"cycle 0", "inserting binary op at 1", "cycle 1", "inserting binary op at 0"}},
       {"+-1",
-       "Binop(add, Error(oper_requires_left_value), Unop(negative, Tok(Int : '1' @1:2)))",
+       "Binop(add, Error(oper_requires_left_value), Unop(negative, Tok(Int 1 @1:2)))",
        {"cycle 0", "inserting unary op at 1", "cycle 1", "inserting binary op at 0"}},
       {"not + 1",
-       "Binop(add, Unop(not, Error(oper_requires_right_value)), Tok(Int : '1' @1:6))",
+       "Binop(add, Unop(not, Error(oper_requires_right_value)), Tok(Int 1 @1:6))",
        {"cycle 0", "inserting unary op at 0", "inserting binary op at 0"}},
       // Error leaves are values like any other; a terminator ends the expression.
       {"x ~= 1 + \"s",
-       "Binop(not_equal, Error(NIY, Name : 'x' @1:0), Binop(add, Tok(Int : '1' @1:5), Error(error_token, Error "
-       "'unfinished_string' @1:9)))",
+       "Binop(not_equal, Error(NIY, Name \"x\" @1:0), Binop(add, Tok(Int 1 @1:5), Error(error_token, Error "
+       "\"unfinished_string\" @1:9)))",
        {"cycle 0", "inserting binary op at 2", "cycle 1", "inserting binary op at 0"}},
       {"1 .. 2 then 3 4",
-       "Binop(concat, Tok(Int : '1' @1:0), Tok(Int : '2' @1:5))",
+       "Binop(concat, Tok(Int 1 @1:0), Tok(Int 2 @1:5))",
        {"cycle 0", "inserting binary op at 0"}},
       {"1 + 2 3",
        "Error(parser bug: parse_expression got stuck.)",
@@ -318,10 +318,10 @@ struct Printed_Case {
 TEST(ParseExpression, WhatIsPrintedWhenNothingOrLittleFolds) {
   const Lines stuck_pair = {{0, "value"}, {1, "token"}, {0, "value"}, {1, "token"}};
   const Printed_Case cases[] = {
-      {"1", true, "Tok(Int : '1' @1:0)", {}},
+      {"1", true, "Tok(Int 1 @1:0)", {}},
       {"-1",
        false,
-       "Unop(negative, Tok(Int : '1' @1:1))",
+       "Unop(negative, Tok(Int 1 @1:1))",
        {{0, "inserting unary op at 0"}, {1, "unop negative"}, {2, "token"}}},
       {"+", true, "Error(parser bug: expression parts condensed to an operator instead of a value.)", {}},
       {"-", false, "Error(parser bug: expression parts condensed to an operator instead of a value.)", {}},

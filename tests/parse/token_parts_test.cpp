@@ -16,7 +16,7 @@
 namespace tolvarin {
 namespace {
 
-using namespace tolvarin::testing;
+using namespace tolvarin::test_support;
 using K = Token_Kind;
 
 struct Converted {
@@ -43,36 +43,36 @@ TEST(TokensToExprParts, SourceTexts) {
   const Source_Case cases[] = {
       {"", "", "end"},
       {" \t\n-- note\n--[[ long ]]\r\n", "", "end"},
-      {"-1", "unop negative | value Tok(Int : '1' @1:1)", "end"},
-      {"1-1", "value Tok(Int : '1' @1:0) | binop subtract | value Tok(Int : '1' @1:2)", "end"},
-      {"~1", "unop bit_not | value Tok(Int : '1' @1:1)", "end"},
-      {"1~1", "value Tok(Int : '1' @1:0) | binop bit_xor | value Tok(Int : '1' @1:2)", "end"},
-      {"- -1", "unop negative | unop negative | value Tok(Int : '1' @1:3)", "end"},
-      {"1^-2", "value Tok(Int : '1' @1:0) | binop exponent | unop negative | value Tok(Int : '2' @1:3)", "end"},
+      {"-1", "unop negative | value Tok(Int 1 @1:1)", "end"},
+      {"1-1", "value Tok(Int 1 @1:0) | binop subtract | value Tok(Int 1 @1:2)", "end"},
+      {"~1", "unop bit_not | value Tok(Int 1 @1:1)", "end"},
+      {"1~1", "value Tok(Int 1 @1:0) | binop bit_xor | value Tok(Int 1 @1:2)", "end"},
+      {"- -1", "unop negative | unop negative | value Tok(Int 1 @1:3)", "end"},
+      {"1^-2", "value Tok(Int 1 @1:0) | binop exponent | unop negative | value Tok(Int 2 @1:3)", "end"},
       {"^-^", "binop exponent | unop negative | binop exponent", "end"},
-      {"not - ~ # 1", "unop not | unop negative | unop bit_not | unop length | value Tok(Int : '1' @1:10)", "end"},
+      {"not - ~ # 1", "unop not | unop negative | unop bit_not | unop length | value Tok(Int 1 @1:10)", "end"},
       // A value, "not" or "#" right after a value ends the list and stays current.
-      {"1 2 3", "value Tok(Int : '1' @1:0) | value Tok(Int : '2' @1:2)", "Int : '2' @1:2"},
-      {"1 not 2", "value Tok(Int : '1' @1:0) | unop not", "Not @1:2"},
+      {"1 2 3", "value Tok(Int 1 @1:0) | value Tok(Int 2 @1:2)", "Int 2 @1:2"},
+      {"1 not 2", "value Tok(Int 1 @1:0) | unop not", "Not @1:2"},
       {"true #x", "value Tok(True @1:0) | unop length", "Length @1:5"},
       {"not not true", "unop not | unop not | value Tok(True @1:8)", "end"},
       // A value after a unary operator that follows a value is not a second value.
-      {"1 - - 2", "value Tok(Int : '1' @1:0) | binop subtract | unop negative | value Tok(Int : '2' @1:6)", "end"},
+      {"1 - - 2", "value Tok(Int 1 @1:0) | binop subtract | unop negative | value Tok(Int 2 @1:6)", "end"},
       // A terminator ends the list and stays current, unconverted.
-      {"1 + 2 then", "value Tok(Int : '1' @1:0) | binop add | value Tok(Int : '2' @1:4)", "Then @1:6"},
-      {"1 , 2", "value Tok(Int : '1' @1:0)", "Element_Separator @1:2"},
+      {"1 + 2 then", "value Tok(Int 1 @1:0) | binop add | value Tok(Int 2 @1:4)", "Then @1:6"},
+      {"1 , 2", "value Tok(Int 1 @1:0)", "Element_Separator @1:2"},
       {"= 1", "", "Assign @1:0"},
       {"local x", "", "Local @1:0"},
       {"end", "", "End @1:0"},
-      {"nil\n.. 'a'", "value Tok(Nil @1:0) | binop concat | value Tok(Str : 'a' ''' @2:3)", "end"},
+      {"nil\n.. 'a'", "value Tok(Nil @1:0) | binop concat | value Tok(Str 'a' @2:3)", "end"},
       // Unsupported tokens become values holding error leaves, and the list goes on.
-      {"x - 1", "value Error(NIY, Name : 'x' @1:0) | binop subtract | value Tok(Int : '1' @1:4)", "end"},
+      {"x - 1", "value Error(NIY, Name \"x\" @1:0) | binop subtract | value Tok(Int 1 @1:4)", "end"},
       {")", "value Error(unmatched_close_paren, Paren_Close @1:0)", "end"},
       {"x.y",
-       "value Error(NIY, Name : 'x' @1:0) | value Error(parser bug: token should have been handled by name parser, "
+       "value Error(NIY, Name \"x\" @1:0) | value Error(parser bug: token should have been handled by name parser, "
        "Member @1:1)",
        "Member @1:1"},
-      {"1 + \"abc", "value Tok(Int : '1' @1:0) | binop add | value Error(error_token, Error 'unfinished_string' @1:4)",
+      {"1 + \"abc", "value Tok(Int 1 @1:0) | binop add | value Error(error_token, Error \"unfinished_string\" @1:4)",
        "end"},
   };
   for (const Source_Case& c : cases) {
@@ -150,7 +150,7 @@ TEST(TokensToExprParts, MinusAndTildeAreBinaryOnlyAfterAValue) {
                                kind_token(K::True, 1, 4),     kind_token(K::Bitwise_Not_Or_Xor, 1, 5),
                                kind_token(K::Subtract, 1, 6), kind_token(K::False, 1, 7)};
   EXPECT_EQ(convert(tokens).parts,
-            "value Error(NIY, Name : '' @1:0) | binop subtract | unop not | unop bit_not | value Tok(True @1:4) | "
+            "value Error(NIY, Name \"\" @1:0) | binop subtract | unop not | unop bit_not | value Tok(True @1:4) | "
             "binop bit_xor | unop negative | value Tok(False @1:7)");
 }
 
@@ -193,7 +193,7 @@ TEST(ParseState, NextPassesOverLayoutCommentsAndUnknownCharacters) {
   EXPECT_EQ(state.curr, nullptr);
   state.next();
   ASSERT_NE(state.curr, nullptr);
-  EXPECT_EQ(describe(*state.curr), "Int : '1' @2:10");
+  EXPECT_EQ(describe(*state.curr), "Int 1 @2:10");
   state.next();
   EXPECT_EQ(state.curr, nullptr);
   state.next();

@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "lex/token_printer.hpp"
 #include "tolvarin/expression.hpp"
 #include "tolvarin/parse.hpp"
 #include "tolvarin/token.hpp"
 
 namespace tolvarin {
-
-namespace testing {
+namespace test_support {
 
 inline Token int_token(std::int64_t value, std::size_t line, std::size_t column) {
   return Token{Token_Type::make_int(value), line, column};
@@ -46,15 +46,8 @@ inline Expr_Part value(Expression expr) { return Expr_Part::make_value(std::move
 inline Expr_Part binop(Binary_Op op) { return Expr_Part::make_binop(op); }
 inline Expr_Part unop(Unary_Op op) { return Expr_Part::make_unop(op); }
 
-/// A token with everything that its equality compares: kind, data, position.
-inline std::string describe(const Token& token) {
-  std::string text = token.to_name();
-  if (token.kind.kind() == Token_Kind::Error) text += " '" + std::string(token.kind.text()) + "'";
-  return text + " @" + std::to_string(token.line_id) + ":" + std::to_string(token.char_id);
-}
-
-/// A small tree on one line, such as «Binop(add, Tok(Int : '1' @1:0), Error(NIY, Name : 'x' @1:2))».
-/// Error leaves on a blank token leave the token out.
+/// A small tree on one line, such as «Binop(add, Tok(Int 1 @1:0), Error(NIY, Name "x" @1:2))», its
+/// tokens printed as token_printer.hpp prints them. Error leaves on a blank token leave the token out.
 inline std::string describe(const Expression& expr) {
   switch (expr.kind()) {
     case Expression::Kind::None:
@@ -94,10 +87,10 @@ inline std::string describe(const std::vector<Expr_Part>& parts) {
   return text;
 }
 
-}  // namespace testing
+}  // namespace test_support
 
 // Readable values in failure messages.
-inline void PrintTo(const Expression& expr, std::ostream* out) { *out << testing::describe(expr); }
-inline void PrintTo(const Expr_Part& part, std::ostream* out) { *out << testing::describe(part); }
+inline void PrintTo(const Expression& expr, std::ostream* out) { *out << test_support::describe(expr); }
+inline void PrintTo(const Expr_Part& part, std::ostream* out) { *out << test_support::describe(part); }
 
 }  // namespace tolvarin

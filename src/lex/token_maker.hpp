@@ -17,11 +17,9 @@ struct Token_Maker {
   /// `inline_capacity`) at `from`, of which 16 bytes are read whatever `size`
   /// is: a short text is copied in one piece, the bytes after it unused.
   static Token_Type short_text(Token_Kind kind, const char* from, std::size_t size) noexcept {
-    Token_Type type;
-    std::memcpy(type.payload_.chars, from, inline_capacity);
-    type.kind_ = kind;
-    type.text_size_ = static_cast<std::uint8_t>(size);
-    return type;
+    Token_Type::Payload payload;
+    std::memcpy(&payload, from, inline_capacity);
+    return Token_Type(kind, payload, static_cast<std::uint8_t>(size));
   }
 
   /// The kind `kind` with `text`.

@@ -1,0 +1,182 @@
+// The lexer's second pass: the tokens, in place, from the notes of the first.
+
+#include "lex/build_tokens.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "lex/token_maker.hpp"
+
+namespace tolvarin::lex_detail {
+namespace {
+
+using Kind = Token_Kind;
+
+// The input's last bytes followed by zeros, so that 16 bytes can be read
+// from any offset in the input.
+class Padded_Tail {
+ public:
+  static constexpr std::size_t width = 16;
+
+  explicit Padded_Tail(std::string_view input) noexcept
+      : start_(input.size() > width ? input.size() - width : 0) {
+    std::memcpy(bytes_, input.data() + start_, input.size() - start_);
+  }
+
+  // Where the copied bytes begin in the input.
+  std::size_t start() const noexcept { return start_; }
+  // The copy of the input's bytes from start() on.
+  const char* bytes() const noexcept { return bytes_; }
+
+ private:
+  std::size_t start_;
+  char bytes_[2 * width] = {};
+};
+
+// What the second pass reads besides the notes, apart from its hot state.
+struct Build_Sources {
+  std::string_view input;
+  Padded_Tail tail;
+  const Notes& notes;
+  Chunk_List<Token_Type>::Reader prebuilt;
+  Chunk_List<Extent>::Reader extents;
+};
+
+// How many bytes of a token's stretch its text takes: all of it for a name,
+// a short comment or a blank; the first character of a line break; nothing
+// for a kind without text.
+constexpr std::array<std::size_t, token_kind_count> text_caps = [] {
+  std::array<std::size_t, token_kind_count> caps{};
+  caps[static_cast<std::size_t>(Kind::Name)] = max_note_length;
+  caps[static_cast<std::size_t>(Kind::Comment)] = max_note_length;
+  caps[static_cast<std::size_t>(Kind::Space)] = max_note_length;
+  caps[static_cast<std::size_t>(Kind::New_Line)] = 1;
+  return caps;
+}();
+
+// The second pass: the tokens from the notes of the first, one at a time.
+// It is an iterator over the tokens to be made, so that the vector is built
+// from it in one piece: allocated once at the size that the notes give, and
+// each token constructed in place, with no bookkeeping of the vector's end
+// per token. It is only ever read once, front to back.
+class Token_Source {
+ public:
+  using iterator_category = std::random_access_iterator_tag;  // for its distance alone
+  using value_type = Token;
+  using difference_type = std::ptrdiff_t;
+  using pointer = void;
+  using reference = Token;
+
+  // The end of the tokens of `notes`.
+  explicit Token_Source(const Notes& notes) noexcept : index_(notes.size()) {}
+
+  // The first token of `sources`.
+  explicit Token_Source(Build_Sources& sources) noexcept
+      : sources_(&sources),
+        text_(sources.input.data()),
+        tail_start_(sources.tail.start()),
+        tail_(sources.tail.bytes()) {
+    std::span<const Note> notes = chunk_notes(sources, 0);
+    note_ = notes.data();
+    chunk_end_ = notes.data() + notes.size();
+  }
+
+  // The token of the current note.
+  Token operator*() {
+    const Note n = *note_;
+    const Kind kind = note_kind(n);
+    const std::size_t column = offset_ - line_start_;
+    if (n & (prebuilt_flag | plain_literal_flag)) [[unlikely]]
+      return Token{literal(*sources_, n, offset_), line_, column};
+    const std::size_t text_size = std::min(note_length(n), text_caps[static_cast<std::size_t>(kind)]);
+    if (text_size > Token_Maker::inline_capacity) [[unlikely]]
+      return Token{long_text(kind, {text_ + offset_, text_size}), line_, column};
+    // 16 bytes from the input, or from the padded copy of its end.
+    const char* from = offset_ < tail_start_ ? text_ + offset_ : tail_ + (offset_ - tail_start_);
+    return Token{Token_Maker::short_text(kind, from, text_size), line_, column};
+  }
+
+  // Moves past the current note's stretch of the input.
+  Token_Source& operator++() {
+    const Note n = *note_;
+    if (n & extent_flag) [[unlikely]] {
+      const Extent extent = next_extent(*sources_);
+      offset_ = extent.end;
+      if (extent.lines != 0) {
+        line_ += extent.lines;
+        line_start_ = extent.line_start;
+      }
+    } else {
+      offset_ += note_length(n);
+      const bool new_line = note_kind(n) == Kind::New_Line;
+      line_ += new_line;
+      line_start_ = new_line ? offset_ : line_start_;
+    }
+    ++index_;
+    if (++note_ == chunk_end_) [[unlikely]] {
+      std::span<const Note> notes = chunk_notes(*sources_, ++chunk_);
+      note_ = notes.data();
+      chunk_end_ = notes.data() + notes.size();
+    }
+    return *this;
+  }
+
+  friend bool operator==(const Token_Source& a, const Token_Source& b) noexcept { return a.index_ == b.index_; }
+  friend difference_type operator-(const Token_Source& a, const Token_Source& b) noexcept {
+    return static_cast<difference_type>(a.index_) - static_cast<difference_type>(b.index_);
+  }
+
+ private:
+  // The rare cases, out of the hot loop's way; none of them sees the
+  // iterator itself, so that its state can stay in registers.
+  // A prebuilt token, or one whose data the first pass left in its stretch
+  // at `offset`.
+  [[gnu::noinline]] static Token_Type literal(Build_Sources& sources, Note n, std::size_t offset) {
+    if (n & prebuilt_flag) return std::move(sources.prebuilt.next());
+    const std::string_view stretch = sources.input.substr(offset, note_length(n));
+    if (note_kind(n) == Kind::Int) {
+      std::int64_t value = 0;
+      for (char digit : stretch) value = value * 10 + (digit - '0');
+      return Token_Type::make_int(value);
+    }
+    return Token_Type::make_str(stretch.substr(1, stretch.size() - 2), static_cast<unsigned char>(stretch.front()));
+  }
+  [[gnu::noinline]] static Token_Type long_text(Kind kind, std::string_view text) {
+    return Token_Maker::text(kind, text);
+  }
+  [[gnu::noinline]] static Extent next_extent(Build_Sources& sources) noexcept { return sources.extents.next(); }
+  // The notes of chunk `chunk`; none past the last.
+  [[gnu::noinline]] static std::span<const Note> chunk_notes(const Build_Sources& sources, std::size_t chunk) noexcept {
+    if (chunk == sources.notes.chunk_count()) return {};
+    return sources.notes.chunk(chunk);
+  }
+
+  Build_Sources* sources_ = nullptr;
+  const char* text_ = nullptr;
+  std::size_t tail_start_ = 0;
+  const char* tail_ = nullptr;
+  std::size_t chunk_ = 0;
+  const Note* note_ = nullptr;
+  const Note* chunk_end_ = nullptr;
+  std::size_t index_ = 0;
+  std::size_t offset_ = 0;
+  std::size_t line_ = 1;
+  std::size_t line_start_ = 0;
+};
+
+}  // namespace
+
+std::vector<Token> build_tokens(std::string_view input, const Notes& notes, Prebuilt& prebuilt) {
+  Build_Sources sources{input, Padded_Tail(input), notes, Chunk_List<Token_Type>::Reader(prebuilt.tokens),
+                        Chunk_List<Extent>::Reader(prebuilt.extents)};
+  return std::vector<Token>(Token_Source(sources), Token_Source(notes));
+}
+
+}  // namespace tolvarin::lex_detail

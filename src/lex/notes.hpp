@@ -1,0 +1,182 @@
+#pragma once
+// What the lexer's first pass writes down for its second: a note of four
+// bytes per token (kind and length), and aside from them the tokens that
+// were read in full and where those end.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "tolvarin/token.hpp"
+
+namespace tolvarin::lex_detail {
+
+/// A token as the first pass notes it: the kind in the low 7 bits, then
+/// three flags, then its length in bytes.
+using Note = std::uint32_t;
+
+/// The token waits among the prebuilt tokens.
+inline constexpr Note prebuilt_flag = 1u << 7;
+/// A prebuilt token's extent is noted too.
+inline constexpr Note extent_flag = 1u << 8;
+/// The token's data are read from its stretch by the second pass: a decimal
+/// integer of at most `max_plain_digits` digits, or a string without escapes.
+inline constexpr Note plain_literal_flag = 1u << 9;
+inline constexpr unsigned note_length_shift = 10;
+/// The most digits that a decimal integer can have and never overflow.
+inline constexpr std::size_t max_plain_digits = 18;
+/// The longest stretch that a note can tell.
+inline constexpr std::size_t max_note_length = (std::size_t{1} << (32 - note_length_shift)) - 1;
+
+constexpr Note make_note(Token_Kind kind, std::size_t length) noexcept {
+  return static_cast<Note>(kind) | static_cast<Note>(length << note_length_shift);
+}
+constexpr Token_Kind note_kind(Note note) noexcept { return static_cast<Token_Kind>(note & 0x7F); }
+constexpr std::size_t note_length(Note note) noexcept { return note >> note_length_shift; }
+
+/// Where a prebuilt token ends, when its length does not fit in its note or
+/// it runs over line breaks: the offset after it, the line breaks it counted
+/// and the start of the line it ends on.
+struct Extent {
+  std::size_t end;
+  std::size_t lines;
+  std::size_t line_start;
+};
+
+/// The notes of one text, written through a cursor, in chunks that never
+/// move: the first on the stack, the others on the heap, each twice the size
+/// of the one before, up to a cap.
+class Notes {
+ public:
+  /// A writer may always put this many notes at its cursor before it asks
+  /// for room again.
+  static constexpr std::size_t room = 32;
+
+  Notes() noexcept = default;
+  Notes(const Notes&) = delete;
+  Notes& operator=(const Notes&) = delete;
+
+  /// Where the first note goes.
+  Note* begin_writing() noexcept { return first_; }
+  /// The end of the room that the current chunk has left for `room` notes.
+  Note* limit() noexcept { return limit_; }
+  /// Closes the current chunk at `cursor` and returns the cursor of a new one.
+  Note* next_chunk(Note* cursor) {
+    close(cursor);
+    std::size_t last = more_.empty() ? first_capacity : more_.back().capacity;
+    std::size_t capacity = std::min(last * 2, max_chunk);
+    more_.push_back(Chunk{std::make_unique_for_overwrite<Note[]>(capacity), capacity, 0});
+    limit_ = more_.back().notes.get() + capacity - room;
+    return more_.back().notes.get();
+  }
+  /// Closes the current chunk at `cursor`, after the last note.
+  void finish(Note* cursor) noexcept { close(cursor); }
+
+  std::size_t size() const noexcept { return size_; }
+  std::size_t chunk_count() const noexcept { return more_.size() + 1; }
+  /// The notes of chunk `i`, in order.
+  std::span<const Note> chunk(std::size_t i) const noexcept {
+    if (i == 0) return {first_, first_used_};
+    return {more_[i - 1].notes.get(), more_[i - 1].used};
+  }
+
+ private:
+  static constexpr std::size_t first_capacity = 512;
+  static constexpr std::size_t max_chunk = std::size_t{1} << 20;
+
+  struct Chunk {
+    std::unique_ptr<Note[]> notes;
+    std::size_t capacity;
+    std::size_t used;
+  };
+
+  void close(Note* cursor) noexcept {
+    if (more_.empty()) {
+      first_used_ = static_cast<std::size_t>(cursor - first_);
+      size_ = first_used_;
+    } else {
+      more_.back().used = static_cast<std::size_t>(cursor - more_.back().notes.get());
+      size_ += more_.back().used;
+    }
+  }
+
+  Note first_[first_capacity];
+  Note* limit_ = first_ + first_capacity - room;
+  std::size_t first_used_ = 0;
+  std::size_t size_ = 0;
+  std::vector<Chunk> more_;
+};
+
+/// Values in chunks that never move, so that growing never copies: the
+/// first inside the list itself, the others on the heap, each twice the size
+/// of the one before, up to a cap.
+template <class T>
+class Chunk_List {
+ public:
+  Chunk_List() noexcept {}
+  Chunk_List(const Chunk_List&) = delete;
+  Chunk_List& operator=(const Chunk_List&) = delete;
+  ~Chunk_List() {
+    for (std::size_t i = 0; i < inline_size_; ++i) inline_at(i)->~T();
+  }
+
+  void push_back(T value) {
+    if (inline_size_ < inline_capacity) {
+      ::new (static_cast<void*>(inline_at(inline_size_))) T(std::move(value));
+      ++inline_size_;
+      return;
+    }
+    if (more_.empty() || more_.back().size() == more_.back().capacity()) {
+      std::size_t capacity = more_.empty() ? 4 * inline_capacity : std::min(more_.back().capacity() * 2, max_capacity);
+      more_.emplace_back().reserve(capacity);
+    }
+    more_.back().push_back(std::move(value));
+  }
+
+  /// Hands out the values in order.
+  class Reader {
+   public:
+    explicit Reader(Chunk_List& list) noexcept : list_(list) {}
+    T& next() noexcept {
+      if (chunk_ == 0) {
+        if (at_ < list_.inline_size_) return *list_.inline_at(at_++);
+        chunk_ = 1;
+        at_ = 0;
+      }
+      if (at_ == list_.more_[chunk_ - 1].size()) {
+        ++chunk_;
+        at_ = 0;
+      }
+      return list_.more_[chunk_ - 1][at_++];
+    }
+
+   private:
+    Chunk_List& list_;
+    std::size_t chunk_ = 0;  // 0 for the inline chunk
+    std::size_t at_ = 0;
+  };
+
+ private:
+  static constexpr std::size_t inline_capacity = 8;
+  static constexpr std::size_t max_capacity = 1 << 16;
+
+  T* inline_at(std::size_t i) noexcept { return std::launder(reinterpret_cast<T*>(inline_)) + i; }
+
+  alignas(T) std::byte inline_[inline_capacity * sizeof(T)];
+  std::size_t inline_size_ = 0;
+  std::vector<std::vector<T>> more_;
+};
+
+/// The tokens that the first pass made itself, and where the ones that need
+/// it end.
+struct Prebuilt {
+  Chunk_List<Token_Type> tokens;
+  Chunk_List<Extent> extents;
+};
+
+}  // namespace tolvarin::lex_detail

@@ -1,0 +1,320 @@
+// The lexer's first pass: one step per token, chosen by the byte under the
+// cursor, each writing the token's note. Numerals, strings and long brackets
+// are read in full by their readers and kept aside.
+
+#include "lex/scan_notes.hpp"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "lex/byte_runs.hpp"
+#include "lex/keywords.hpp"
+#include "tolvarin/lex_state.hpp"
+
+namespace tolvarin::lex_detail {
+namespace {
+
+using Kind = Token_Kind;
+
+// What the first byte of a token selects.
+enum class Row : std::uint8_t {
+  Other,         // starts nothing: a None token of one character
+  Blank,         // blank or tab
+  Line_Break,    // LF or CR
+  Single,        // a one-character token
+  Pair,          // a one- or two-character operator
+  Dot,           // ".", "..", "..." or a numeral
+  Minus,         // "-", a comment or a long comment
+  Open_Bracket,  // "[" or a long string
+  Digit,         // a numeral
+  Quote,         // a short string
+  Name,          // a name or keyword
+};
+
+struct Byte_Row {
+  Row row = Row::Other;
+  Kind alone = Kind::None;       // the kind of the single character
+  Kind pair = Kind::None;        // for a pair: the kind of both characters
+  unsigned char second = 0;      // for a pair: the character that completes it
+  unsigned char length = 1;      // for Other: the length of the character
+};
+
+// The row of every byte that can start a token.
+constexpr std::array<Byte_Row, 256> byte_rows = [] {
+  std::array<Byte_Row, 256> rows;
+  for (unsigned byte = 0; byte < 0x100; ++byte) {
+    auto length = static_cast<unsigned char>(byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1);
+    rows[byte] = Byte_Row{Row::Other, Kind::None, Kind::None, 0, length};
+  }
+  rows[' '].row = rows['\t'].row = Row::Blank;
+  rows['\n'].row = rows['\r'].row = Row::Line_Break;
+  auto single = [&rows](unsigned char byte, Kind kind) { rows[byte] = Byte_Row{Row::Single, kind}; };
+  single('+', Kind::Add);
+  single('*', Kind::Multiply);
+  single('%', Kind::Modulus);
+  single('^', Kind::Exponent);
+  single('#', Kind::Length);
+  single('&', Kind::Bitwise_And);
+  single('|', Kind::Bitwise_Or);
+  single(',', Kind::Element_Separator);
+  single(';', Kind::Element_Separator);
+  single('(', Kind::Paren_Open);
+  single(')', Kind::Paren_Close);
+  single('{', Kind::Table_Open);
+  single('}', Kind::Table_Close);
+  single(']', Kind::Index_Close);
+  auto pair = [&rows](unsigned char byte, unsigned char second, Kind both, Kind alone) {
+    rows[byte] = Byte_Row{Row::Pair, alone, both, second};
+  };
+  pair('=', '=', Kind::Equal, Kind::Assign);
+  pair('<', '=', Kind::Lesser_Equal, Kind::Lesser);
+  pair('>', '=', Kind::Greater_Equal, Kind::Greater);
+  pair('/', '/', Kind::Integer_Divide, Kind::Divide);
+  pair('~', '=', Kind::Not_Equal, Kind::Bitwise_Not_Or_Xor);
+  pair(':', ':', Kind::Label_Marker, Kind::Method_Call);
+  rows['.'].row = Row::Dot;
+  rows['-'].row = Row::Minus;
+  rows['['].row = Row::Open_Bracket;
+  for (unsigned byte = '0'; byte <= '9'; ++byte) rows[byte].row = Row::Digit;
+  rows['"'].row = rows['\''].row = Row::Quote;
+  for (unsigned byte = 0; byte < 0x80; ++byte)
+    if (is_name_start_char(byte)) rows[byte].row = Row::Name;
+  return rows;
+}();
+
+// A literal that its reader reads in full.
+enum class Literal : std::uint8_t { Numeral, Point_Numeral, String, Long_String, Long_Comment };
+
+// A string or long bracket that failed: its code word, and the rest of the
+// literal up to the next white space is skipped.
+Token_Type failed_literal(Lex_State& s, std::string_view code_word) {
+  Token_Type error = Token_Type::make_error(code_word);
+  s.next_space();
+  return error;
+}
+
+Token_Type long_bracket(Lex_State& s, bool comment) {
+  Lex_Result<Long_String> result = s.read_long_string();
+  if (!result.ok()) return failed_literal(s, result.error());
+  const Long_String& bracket = result.value();
+  return comment ? Token_Type::make_long_comment(bracket.text.view(), bracket.level)
+                 : Token_Type::make_long_str(bracket.text.view(), bracket.level);
+}
+
+Token_Type quoted(Lex_State& s) {
+  Lex_Result<Short_String> result = s.read_string();
+  if (!result.ok()) return failed_literal(s, result.error());
+  return Token_Type::make_str(result.value().text.view(), result.value().quote);
+}
+
+// The token `type` that starts at `start` and ends at `end`, having counted
+// `lines` line breaks, the last of which started a line at `line_start`:
+// kept aside, with its note.
+Note keep_aside(Prebuilt& prebuilt, Token_Type type, std::size_t start, std::size_t end, std::size_t lines,
+                std::size_t line_start) {
+  const std::size_t length = end - start;
+  Note note = make_note(type.kind(), length <= max_note_length ? length : 0) | prebuilt_flag;
+  if (lines != 0 || length > max_note_length) {
+    note |= extent_flag;
+    prebuilt.extents.push_back(Extent{end, lines, line_start});
+  }
+  prebuilt.tokens.push_back(std::move(type));
+  return note;
+}
+
+struct Read_Literal {
+  Note note;
+  std::size_t end;
+};
+
+// Reads the literal that starts at `start` with the reader that `literal`
+// names, on a cursor of its own; the lines that it counts are its own.
+[[gnu::noinline]] Read_Literal read_literal(std::string_view input, Prebuilt& prebuilt, Literal literal,
+                                            std::size_t start) {
+  // Where the reader starts: after "." of a numeral, "[" of a long string or
+  // "--[" of a long comment.
+  static constexpr std::size_t skipped[] = {0, 1, 0, 1, 3};
+  Lex_State s(input);
+  s.strider = start + skipped[static_cast<std::size_t>(literal)];
+  s.next();
+  Token_Type type;
+  switch (literal) {
+    case Literal::Numeral:
+      type = s.read_numeral(false, 0);
+      break;
+    case Literal::Point_Numeral:
+      type = s.read_numeral(true, start);
+      break;
+    case Literal::String:
+      type = quoted(s);
+      break;
+    case Literal::Long_String:
+      type = long_bracket(s, false);
+      break;
+    case Literal::Long_Comment:
+      type = long_bracket(s, true);
+      break;
+  }
+  const std::size_t end = s.curr.offset;  // the input's length at the end
+  return {keep_aside(prebuilt, std::move(type), start, end, s.line_id - 1, s.line_start_char_id), end};
+}
+
+// A name or short comment longer than a note can tell: made here.
+[[gnu::noinline]] Note keep_long_text(Prebuilt& prebuilt, Kind kind, std::string_view input, std::size_t start,
+                                      std::size_t end) {
+  Token_Type type = kind == Kind::Name ? Token_Type::make_name(input.substr(start, end - start))
+                                       : Token_Type::make_comment(input.substr(start, end - start));
+  return keep_aside(prebuilt, std::move(type), start, end, 0, 0);
+}
+
+}  // namespace
+
+// Every step writes one note, then a run of blanks.
+static_assert(1 + max_blank_run <= Notes::room);
+
+void scan_notes(std::string_view input, Notes& notes, Prebuilt& prebuilt) {
+  const auto* const text = reinterpret_cast<const unsigned char*>(input.data());
+  const std::size_t size = input.size();
+  // The byte at `i`, or 0 past the end (no row looks for a NUL).
+  auto byte_at = [text, size](std::size_t i) -> unsigned { return i < size ? text[i] : 0u; };
+
+  Note* out = notes.begin_writing();
+  Note* limit = notes.limit();
+  std::size_t pos = 0;
+  while (pos < size) {
+    if (out > limit) [[unlikely]] {
+      out = notes.next_chunk(out);
+      limit = notes.limit();
+    }
+    const unsigned c = text[pos];
+    const Byte_Row& row = byte_rows[c];
+    switch (c) {
+      case ' ': case '\t': {
+        // A whole run at once: one token per blank, all with the same note.
+        do {
+          *out++ = make_note(Kind::Space, 1);
+          ++pos;
+        } while (pos < size && is_blank_byte(text[pos]) && out <= limit);
+        break;
+      }
+      case '\n': case '\r': {
+        // LF CR and CR LF are one break; LF LF and CR CR are two.
+        const unsigned second = byte_at(pos + 1);
+        const std::size_t length = (second == '\n' || second == '\r') && second != c ? 2 : 1;
+        *out++ = make_note(Kind::New_Line, length);
+        pos += length;
+        break;
+      }
+      case '+': case '*': case '%': case '^': case '#': case '&': case '|': case ',': case ';': case '(': case ')': case '{': case '}': case ']':
+        *out++ = make_note(row.alone, 1);
+        ++pos;
+        break;
+      case '=': case '<': case '>': case '/': case '~': case ':':
+        if (byte_at(pos + 1) == row.second) {
+          *out++ = make_note(row.pair, 2);
+          pos += 2;
+        } else {
+          *out++ = make_note(row.alone, 1);
+          ++pos;
+        }
+        break;
+      case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h': case 'i': case 'j': case 'k': case 'l': case 'm': case 'n': case 'o': case 'p': case 'q': case 'r': case 's': case 't': case 'u': case 'v': case 'w': case 'x': case 'y': case 'z': case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': case 'H': case 'I': case 'J': case 'K': case 'L': case 'M': case 'N': case 'O': case 'P': case 'Q': case 'R': case 'S': case 'T': case 'U': case 'V': case 'W': case 'X': case 'Y': case 'Z': case '_': {
+        const std::size_t end = name_end(text, pos + 1, size);
+        const std::size_t length = end - pos;
+        const Kind kind = name_kind(input.substr(pos, length), size - pos >= 8);
+        *out++ = length <= max_note_length ? make_note(kind, length)
+                                           : keep_long_text(prebuilt, kind, input, pos, end);
+        pos = end;
+        break;
+      }
+      case '-': {
+        if (byte_at(pos + 1) != '-') {
+          *out++ = make_note(Kind::Subtract, 1);
+          ++pos;
+          break;
+        }
+        if (byte_at(pos + 2) == '[') {
+          const Read_Literal read = read_literal(input, prebuilt, Literal::Long_Comment, pos);
+          *out++ = read.note;
+          pos = read.end;
+          break;
+        }
+        // A short comment runs up to the line break, which is the next token.
+        const std::size_t end = line_end(text, pos + 2, size);
+        *out++ = end - pos <= max_note_length ? make_note(Kind::Comment, end - pos)
+                                              : keep_long_text(prebuilt, Kind::Comment, input, pos, end);
+        pos = end;
+        break;
+      }
+      case '.': {
+        const unsigned next = byte_at(pos + 1);
+        if (next == '.') {
+          const std::size_t length = byte_at(pos + 2) == '.' ? 3 : 2;
+          *out++ = make_note(length == 3 ? Kind::Ellipsis : Kind::Concat, length);
+          pos += length;
+        } else if (is_decimal_digit(next)) {
+          const Read_Literal read = read_literal(input, prebuilt, Literal::Point_Numeral, pos);
+          *out++ = read.note;
+          pos = read.end;
+        } else {
+          *out++ = make_note(Kind::Member, 1);
+          ++pos;
+        }
+        break;
+      }
+      case '[': {
+        const unsigned next = byte_at(pos + 1);
+        if (next != '[' && next != '=') {
+          *out++ = make_note(Kind::Index_Open, 1);
+          ++pos;
+          break;
+        }
+        const Read_Literal read = read_literal(input, prebuilt, Literal::Long_String, pos);
+        *out++ = read.note;
+        pos = read.end;
+        break;
+      }
+      case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9': {
+        // A short decimal integer that nothing continues is all digits: the
+        // second pass reads its value. Anything else goes to the reader.
+        std::size_t end = pos + 1;
+        while (end < size && is_decimal_digit(text[end])) ++end;
+        const unsigned next = byte_at(end);
+        const bool hex_prefix = c == '0' && end == pos + 1 && (next == 'x' || next == 'X');
+        if (end - pos <= max_plain_digits && next != '.' && next != 'e' && next != 'E' && !hex_prefix) {
+          *out++ = make_note(Kind::Int, end - pos) | plain_literal_flag;
+          pos = end;
+          break;
+        }
+        const Read_Literal read = read_literal(input, prebuilt, Literal::Numeral, pos);
+        *out++ = read.note;
+        pos = read.end;
+        break;
+      }
+      case '"': case '\'': {
+        // A string that the closing quote ends before any escape or line
+        // break is its own text: the second pass takes it from the input.
+        const std::size_t stop = string_stop(text, pos + 1, size, static_cast<unsigned char>(c));
+        if (stop < size && text[stop] == c && stop + 1 - pos <= max_note_length) {
+          *out++ = make_note(Kind::Str, stop + 1 - pos) | plain_literal_flag;
+          pos = stop + 1;
+          break;
+        }
+        const Read_Literal read = read_literal(input, prebuilt, Literal::String, pos);
+        *out++ = read.note;
+        pos = read.end;
+        break;
+      }
+      default:
+        // A character that starts nothing is a token of its own.
+        *out++ = make_note(Kind::None, row.length);
+        pos += row.length;
+        break;
+    }
+  }
+  notes.finish(out);
+}
+
+}  // namespace tolvarin::lex_detail

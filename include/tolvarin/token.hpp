@@ -160,9 +160,10 @@ class Token_Type {
     }
   }
   Token_Type(const Token_Type& other, Copy_Tag);
-  // A kind with a short text already laid out in `payload`.
-  Token_Type(Token_Kind kind, const Payload& payload, std::uint8_t text_size) noexcept
-      : payload_(payload), kind_(kind), text_size_(text_size) {}
+  // A kind with its payload already laid out: a short text of `text_size`
+  // bytes, or a number.
+  Token_Type(Token_Kind kind, const Payload& payload, std::uint8_t text_size, std::uint32_t aux) noexcept
+      : payload_(payload), aux_(aux), kind_(kind), text_size_(text_size) {}
 
   bool on_heap() const noexcept { return text_size_ == heap_text; }
   void store_on_heap(std::string_view text);

@@ -47,6 +47,11 @@ struct Build_Sources {
   const Notes& notes;
   Chunk_List<Token_Type>::Reader prebuilt;
   Chunk_List<Extent>::Reader extents;
+
+  // 16 readable bytes that start with the input's bytes at `offset`.
+  const char* at16(std::size_t offset) const noexcept {
+    return offset < tail.start() ? input.data() + offset : tail.bytes() + (offset - tail.start());
+  }
 };
 
 // How many bytes of a token's stretch its text takes: all of it for a name,
@@ -144,9 +149,12 @@ class Token_Source {
     if (note_kind(n) == Kind::Int) {
       std::int64_t value = 0;
       for (char digit : stretch) value = value * 10 + (digit - '0');
-      return Token_Type::make_int(value);
+      return Token_Maker::integer(value);
     }
-    return Token_Type::make_str(stretch.substr(1, stretch.size() - 2), static_cast<unsigned char>(stretch.front()));
+    const std::string_view text = stretch.substr(1, stretch.size() - 2);
+    const char32_t quote = static_cast<unsigned char>(stretch.front());
+    if (text.size() > Token_Maker::inline_capacity) return Token_Type::make_str(text, quote);
+    return Token_Maker::short_str(sources.at16(offset + 1), text.size(), quote);
   }
   [[gnu::noinline]] static Token_Type long_text(Kind kind, std::string_view text) {
     return Token_Maker::text(kind, text);

@@ -2,6 +2,7 @@
 // Filling a token's kind and text in place, for the lexer's hot path.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -19,7 +20,22 @@ struct Token_Maker {
   static Token_Type short_text(Token_Kind kind, const char* from, std::size_t size) noexcept {
     Token_Type::Payload payload;
     std::memcpy(&payload, from, inline_capacity);
-    return Token_Type(kind, payload, static_cast<std::uint8_t>(size));
+    return Token_Type(kind, payload, static_cast<std::uint8_t>(size), 0);
+  }
+
+  /// A `Str` whose text, of at most `inline_capacity` bytes, is read as by
+  /// `short_text`.
+  static Token_Type short_str(const char* from, std::size_t size, char32_t quote) noexcept {
+    Token_Type::Payload payload;
+    std::memcpy(&payload, from, inline_capacity);
+    return Token_Type(Token_Kind::Str, payload, static_cast<std::uint8_t>(size), static_cast<std::uint32_t>(quote));
+  }
+
+  /// An `Int`.
+  static Token_Type integer(std::int64_t value) noexcept {
+    Token_Type::Payload payload;
+    payload.integer = value;
+    return Token_Type(Token_Kind::Int, payload, 0, 0);
   }
 
   /// The kind `kind` with `text`.

@@ -75,21 +75,24 @@ static_assert(every_keyword_found(), "two keywords share a slot, or one is too s
 
 }  // namespace keywords_detail
 
-/// The kind of the name `name`: its keyword kind, or `Name`. When `wide` is
-/// set, 8 bytes may be read at `name.data()` whatever its size.
+/// The kind of the name `name`, which is not empty: its keyword kind, or
+/// `Name`. When `wide` is set, 8 bytes may be read at `name.data()` whatever
+/// its size. Names of every length take the same steps: how long the next
+/// name is cannot be guessed, and a wrong guess costs more than the steps.
 inline Token_Kind name_kind(std::string_view name, bool wide) noexcept {
   using namespace keywords_detail;
-  if (name.size() < shortest || name.size() > longest) return Token_Kind::Name;
+  const std::size_t kept = name.size() < longest ? name.size() : longest;
   std::uint64_t word = 0;
   if (wide) {
     std::memcpy(&word, name.data(), sizeof word);
     if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-    word &= ~std::uint64_t{0} >> (8 * (longest - name.size()));
+    word &= ~std::uint64_t{0} >> (8 * (longest - kept));
   } else {
-    word = word_of(name);
+    word = word_of(name.substr(0, kept));
   }
   const Entry& slot = slots[slot_of(static_cast<unsigned char>(name.front()), static_cast<unsigned char>(name.back()))];
-  return slot.word == word && slot.size == name.size() ? slot.kind : Token_Kind::Name;
+  const bool keyword = (slot.word == word) & (slot.size == name.size());
+  return keyword ? slot.kind : Token_Kind::Name;
 }
 
 }  // namespace tolvarin

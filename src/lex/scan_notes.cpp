@@ -171,8 +171,16 @@ struct Read_Literal {
 
 }  // namespace
 
-// Every step writes one note, then a run of blanks.
-static_assert(1 + max_blank_run <= Notes::room);
+// The dispatch on a token's first byte. GCC and Clang take the addresses of
+// labels: there every row jumps to the next token's row itself, so that each
+// row has an indirect jump of its own and the branch predictor learns what
+// tends to follow a name, a blank or an operator, which one shared jump
+// cannot tell apart. Elsewhere one switch serves all rows.
+#if defined(__GNUC__) && !defined(TOLVARIN_PORTABLE_DISPATCH)
+#define TOLVARIN_THREADED_DISPATCH 1
+#else
+#define TOLVARIN_THREADED_DISPATCH 0
+#endif
 
 void scan_notes(std::string_view input, Notes& notes, Prebuilt& prebuilt) {
   const auto* const text = reinterpret_cast<const unsigned char*>(input.data());
@@ -183,137 +191,193 @@ void scan_notes(std::string_view input, Notes& notes, Prebuilt& prebuilt) {
   Note* out = notes.begin_writing();
   Note* limit = notes.limit();
   std::size_t pos = 0;
-  while (pos < size) {
+  unsigned c = 0;
+
+#if TOLVARIN_THREADED_DISPATCH
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+  // The row of every byte, as a label.
+#define TOLVARIN_ROW_OF(byte)                                                                              \
+  (byte_rows[byte].row == Row::Blank          ? &&row_Blank                                               \
+   : byte_rows[byte].row == Row::Line_Break   ? &&row_Line_Break                                          \
+   : byte_rows[byte].row == Row::Single       ? &&row_Single                                              \
+   : byte_rows[byte].row == Row::Pair         ? &&row_Pair                                                \
+   : byte_rows[byte].row == Row::Dot          ? &&row_Dot                                                 \
+   : byte_rows[byte].row == Row::Minus        ? &&row_Minus                                               \
+   : byte_rows[byte].row == Row::Open_Bracket ? &&row_Open_Bracket                                        \
+   : byte_rows[byte].row == Row::Digit        ? &&row_Digit                                               \
+   : byte_rows[byte].row == Row::Quote        ? &&row_Quote                                               \
+   : byte_rows[byte].row == Row::Name         ? &&row_Name                                                \
+                                              : &&row_Other)
+#define TOLVARIN_ROWS_OF_16(high)                                                                          \
+  TOLVARIN_ROW_OF(high + 0x0), TOLVARIN_ROW_OF(high + 0x1), TOLVARIN_ROW_OF(high + 0x2),                   \
+      TOLVARIN_ROW_OF(high + 0x3), TOLVARIN_ROW_OF(high + 0x4), TOLVARIN_ROW_OF(high + 0x5),               \
+      TOLVARIN_ROW_OF(high + 0x6), TOLVARIN_ROW_OF(high + 0x7), TOLVARIN_ROW_OF(high + 0x8),               \
+      TOLVARIN_ROW_OF(high + 0x9), TOLVARIN_ROW_OF(high + 0xA), TOLVARIN_ROW_OF(high + 0xB),               \
+      TOLVARIN_ROW_OF(high + 0xC), TOLVARIN_ROW_OF(high + 0xD), TOLVARIN_ROW_OF(high + 0xE),               \
+      TOLVARIN_ROW_OF(high + 0xF)
+  static void* const rows_by_byte[256] = {
+      TOLVARIN_ROWS_OF_16(0x00), TOLVARIN_ROWS_OF_16(0x10), TOLVARIN_ROWS_OF_16(0x20), TOLVARIN_ROWS_OF_16(0x30),
+      TOLVARIN_ROWS_OF_16(0x40), TOLVARIN_ROWS_OF_16(0x50), TOLVARIN_ROWS_OF_16(0x60), TOLVARIN_ROWS_OF_16(0x70),
+      TOLVARIN_ROWS_OF_16(0x80), TOLVARIN_ROWS_OF_16(0x90), TOLVARIN_ROWS_OF_16(0xA0), TOLVARIN_ROWS_OF_16(0xB0),
+      TOLVARIN_ROWS_OF_16(0xC0), TOLVARIN_ROWS_OF_16(0xD0), TOLVARIN_ROWS_OF_16(0xE0), TOLVARIN_ROWS_OF_16(0xF0)};
+#undef TOLVARIN_ROWS_OF_16
+#undef TOLVARIN_ROW_OF
+#define TOLVARIN_ROW(row) row_##row
+#define TOLVARIN_NEXT_TOKEN()                   \
+  do {                                          \
+    if (pos == size) goto finished;             \
+    if (out > limit) [[unlikely]] {             \
+      out = notes.next_chunk(out);              \
+      limit = notes.limit();                    \
+    }                                           \
+    c = text[pos];                              \
+    goto* rows_by_byte[c];                      \
+  } while (false)
+  TOLVARIN_NEXT_TOKEN();
+  {
+#else
+#define TOLVARIN_ROW(row) case Row::row
+#define TOLVARIN_NEXT_TOKEN() continue
+  for (;;) {
+    if (pos == size) goto finished;
     if (out > limit) [[unlikely]] {
       out = notes.next_chunk(out);
       limit = notes.limit();
     }
-    const unsigned c = text[pos];
-    const Byte_Row& row = byte_rows[c];
-    switch (c) {
-      case ' ': case '\t': {
-        // A whole run at once: one token per blank, all with the same note.
-        do {
-          *out++ = make_note(Kind::Space, 1);
-          ++pos;
-        } while (pos < size && is_blank_byte(text[pos]) && out <= limit);
-        break;
-      }
-      case '\n': case '\r': {
-        // LF CR and CR LF are one break; LF LF and CR CR are two.
-        const unsigned second = byte_at(pos + 1);
-        const std::size_t length = (second == '\n' || second == '\r') && second != c ? 2 : 1;
-        *out++ = make_note(Kind::New_Line, length);
-        pos += length;
-        break;
-      }
-      case '+': case '*': case '%': case '^': case '#': case '&': case '|': case ',': case ';': case '(': case ')': case '{': case '}': case ']':
-        *out++ = make_note(row.alone, 1);
+    c = text[pos];
+    switch (byte_rows[c].row) {
+#endif
+    TOLVARIN_ROW(Blank) : {
+      // A whole run at once: one token per blank, all with the same note.
+      do {
+        *out++ = make_note(Kind::Space, 1);
         ++pos;
-        break;
-      case '=': case '<': case '>': case '/': case '~': case ':':
-        if (byte_at(pos + 1) == row.second) {
-          *out++ = make_note(row.pair, 2);
-          pos += 2;
-        } else {
-          *out++ = make_note(row.alone, 1);
-          ++pos;
-        }
-        break;
-      case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h': case 'i': case 'j': case 'k': case 'l': case 'm': case 'n': case 'o': case 'p': case 'q': case 'r': case 's': case 't': case 'u': case 'v': case 'w': case 'x': case 'y': case 'z': case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': case 'H': case 'I': case 'J': case 'K': case 'L': case 'M': case 'N': case 'O': case 'P': case 'Q': case 'R': case 'S': case 'T': case 'U': case 'V': case 'W': case 'X': case 'Y': case 'Z': case '_': {
-        const std::size_t end = name_end(text, pos + 1, size);
-        const std::size_t length = end - pos;
-        const Kind kind = name_kind(input.substr(pos, length), size - pos >= 8);
-        *out++ = length <= max_note_length ? make_note(kind, length)
-                                           : keep_long_text(prebuilt, kind, input, pos, end);
+      } while (pos < size && is_blank_byte(text[pos]) && out <= limit);
+      TOLVARIN_NEXT_TOKEN();
+    }
+    TOLVARIN_ROW(Line_Break) : {
+      // LF CR and CR LF are one break; LF LF and CR CR are two.
+      const unsigned second = byte_at(pos + 1);
+      const std::size_t length = (second == '\n' || second == '\r') && second != c ? 2 : 1;
+      *out++ = make_note(Kind::New_Line, length);
+      pos += length;
+      TOLVARIN_NEXT_TOKEN();
+    }
+    TOLVARIN_ROW(Single) : {
+      *out++ = make_note(byte_rows[c].alone, 1);
+      ++pos;
+      TOLVARIN_NEXT_TOKEN();
+    }
+    TOLVARIN_ROW(Pair) : {
+      const Byte_Row& row = byte_rows[c];
+      const bool both = byte_at(pos + 1) == row.second;
+      *out++ = both ? make_note(row.pair, 2) : make_note(row.alone, 1);
+      pos += both ? 2 : 1;
+      TOLVARIN_NEXT_TOKEN();
+    }
+    TOLVARIN_ROW(Name) : {
+      const std::size_t end = name_end(text, pos + 1, size);
+      const std::size_t length = end - pos;
+      const Kind kind = name_kind(input.substr(pos, length), size - pos >= 8);
+      *out++ = length <= max_note_length ? make_note(kind, length) : keep_long_text(prebuilt, kind, input, pos, end);
+      pos = end;
+      TOLVARIN_NEXT_TOKEN();
+    }
+    TOLVARIN_ROW(Minus) : {
+      if (byte_at(pos + 1) != '-') {
+        *out++ = make_note(Kind::Subtract, 1);
+        ++pos;
+        TOLVARIN_NEXT_TOKEN();
+      }
+      if (byte_at(pos + 2) == '[') {
+        const Read_Literal read = read_literal(input, prebuilt, Literal::Long_Comment, pos);
+        *out++ = read.note;
+        pos = read.end;
+        TOLVARIN_NEXT_TOKEN();
+      }
+      // A short comment runs up to the line break, which is the next token.
+      const std::size_t end = line_end(text, pos + 2, size);
+      *out++ = end - pos <= max_note_length ? make_note(Kind::Comment, end - pos)
+                                            : keep_long_text(prebuilt, Kind::Comment, input, pos, end);
+      pos = end;
+      TOLVARIN_NEXT_TOKEN();
+    }
+    TOLVARIN_ROW(Dot) : {
+      const unsigned next = byte_at(pos + 1);
+      if (next == '.') {
+        const std::size_t length = byte_at(pos + 2) == '.' ? 3 : 2;
+        *out++ = make_note(length == 3 ? Kind::Ellipsis : Kind::Concat, length);
+        pos += length;
+      } else if (is_decimal_digit(next)) {
+        const Read_Literal read = read_literal(input, prebuilt, Literal::Point_Numeral, pos);
+        *out++ = read.note;
+        pos = read.end;
+      } else {
+        *out++ = make_note(Kind::Member, 1);
+        ++pos;
+      }
+      TOLVARIN_NEXT_TOKEN();
+    }
+    TOLVARIN_ROW(Open_Bracket) : {
+      const unsigned next = byte_at(pos + 1);
+      if (next != '[' && next != '=') {
+        *out++ = make_note(Kind::Index_Open, 1);
+        ++pos;
+        TOLVARIN_NEXT_TOKEN();
+      }
+      const Read_Literal read = read_literal(input, prebuilt, Literal::Long_String, pos);
+      *out++ = read.note;
+      pos = read.end;
+      TOLVARIN_NEXT_TOKEN();
+    }
+    TOLVARIN_ROW(Digit) : {
+      // A short decimal integer that nothing continues is all digits: the
+      // second pass reads its value. Anything else goes to the reader.
+      std::size_t end = pos + 1;
+      while (end < size && is_decimal_digit(text[end])) ++end;
+      const unsigned next = byte_at(end);
+      const bool hex_prefix = c == '0' && end == pos + 1 && (next == 'x' || next == 'X');
+      if (end - pos <= max_plain_digits && next != '.' && next != 'e' && next != 'E' && !hex_prefix) {
+        *out++ = make_note(Kind::Int, end - pos) | plain_literal_flag;
         pos = end;
-        break;
+        TOLVARIN_NEXT_TOKEN();
       }
-      case '-': {
-        if (byte_at(pos + 1) != '-') {
-          *out++ = make_note(Kind::Subtract, 1);
-          ++pos;
-          break;
-        }
-        if (byte_at(pos + 2) == '[') {
-          const Read_Literal read = read_literal(input, prebuilt, Literal::Long_Comment, pos);
-          *out++ = read.note;
-          pos = read.end;
-          break;
-        }
-        // A short comment runs up to the line break, which is the next token.
-        const std::size_t end = line_end(text, pos + 2, size);
-        *out++ = end - pos <= max_note_length ? make_note(Kind::Comment, end - pos)
-                                              : keep_long_text(prebuilt, Kind::Comment, input, pos, end);
-        pos = end;
-        break;
+      const Read_Literal read = read_literal(input, prebuilt, Literal::Numeral, pos);
+      *out++ = read.note;
+      pos = read.end;
+      TOLVARIN_NEXT_TOKEN();
+    }
+    TOLVARIN_ROW(Quote) : {
+      // A string that the closing quote ends before any escape or line
+      // break is its own text: the second pass takes it from the input.
+      const std::size_t stop = string_stop(text, pos + 1, size, static_cast<unsigned char>(c));
+      if (stop < size && text[stop] == c && stop + 1 - pos <= max_note_length) {
+        *out++ = make_note(Kind::Str, stop + 1 - pos) | plain_literal_flag;
+        pos = stop + 1;
+        TOLVARIN_NEXT_TOKEN();
       }
-      case '.': {
-        const unsigned next = byte_at(pos + 1);
-        if (next == '.') {
-          const std::size_t length = byte_at(pos + 2) == '.' ? 3 : 2;
-          *out++ = make_note(length == 3 ? Kind::Ellipsis : Kind::Concat, length);
-          pos += length;
-        } else if (is_decimal_digit(next)) {
-          const Read_Literal read = read_literal(input, prebuilt, Literal::Point_Numeral, pos);
-          *out++ = read.note;
-          pos = read.end;
-        } else {
-          *out++ = make_note(Kind::Member, 1);
-          ++pos;
-        }
-        break;
-      }
-      case '[': {
-        const unsigned next = byte_at(pos + 1);
-        if (next != '[' && next != '=') {
-          *out++ = make_note(Kind::Index_Open, 1);
-          ++pos;
-          break;
-        }
-        const Read_Literal read = read_literal(input, prebuilt, Literal::Long_String, pos);
-        *out++ = read.note;
-        pos = read.end;
-        break;
-      }
-      case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9': {
-        // A short decimal integer that nothing continues is all digits: the
-        // second pass reads its value. Anything else goes to the reader.
-        std::size_t end = pos + 1;
-        while (end < size && is_decimal_digit(text[end])) ++end;
-        const unsigned next = byte_at(end);
-        const bool hex_prefix = c == '0' && end == pos + 1 && (next == 'x' || next == 'X');
-        if (end - pos <= max_plain_digits && next != '.' && next != 'e' && next != 'E' && !hex_prefix) {
-          *out++ = make_note(Kind::Int, end - pos) | plain_literal_flag;
-          pos = end;
-          break;
-        }
-        const Read_Literal read = read_literal(input, prebuilt, Literal::Numeral, pos);
-        *out++ = read.note;
-        pos = read.end;
-        break;
-      }
-      case '"': case '\'': {
-        // A string that the closing quote ends before any escape or line
-        // break is its own text: the second pass takes it from the input.
-        const std::size_t stop = string_stop(text, pos + 1, size, static_cast<unsigned char>(c));
-        if (stop < size && text[stop] == c && stop + 1 - pos <= max_note_length) {
-          *out++ = make_note(Kind::Str, stop + 1 - pos) | plain_literal_flag;
-          pos = stop + 1;
-          break;
-        }
-        const Read_Literal read = read_literal(input, prebuilt, Literal::String, pos);
-        *out++ = read.note;
-        pos = read.end;
-        break;
-      }
-      default:
-        // A character that starts nothing is a token of its own.
-        *out++ = make_note(Kind::None, row.length);
-        pos += row.length;
-        break;
+      const Read_Literal read = read_literal(input, prebuilt, Literal::String, pos);
+      *out++ = read.note;
+      pos = read.end;
+      TOLVARIN_NEXT_TOKEN();
+    }
+    TOLVARIN_ROW(Other) : {
+      // A character that starts nothing is a token of its own.
+      const std::size_t length = byte_rows[c].length;
+      *out++ = make_note(Kind::None, length);
+      pos += length;
+      TOLVARIN_NEXT_TOKEN();
     }
   }
+#if TOLVARIN_THREADED_DISPATCH
+#pragma GCC diagnostic pop
+#else
+  }
+#endif
+#undef TOLVARIN_NEXT_TOKEN
+#undef TOLVARIN_ROW
+finished:
   notes.finish(out);
 }
 

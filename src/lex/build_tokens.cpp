@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "lex/numeral_conversion.hpp"
 #include "lex/token_maker.hpp"
 
 namespace tolvarin::lex_detail {
@@ -151,6 +152,7 @@ class Token_Source {
       for (char digit : stretch) value = value * 10 + (digit - '0');
       return Token_Maker::integer(value);
     }
+    if (note_kind(n) == Kind::Float) return Token_Maker::real(convert_float_numeral(stretch).value_or(0.0));
     const std::string_view text = stretch.substr(1, stretch.size() - 2);
     const char32_t quote = static_cast<unsigned char>(stretch.front());
     if (text.size() > Token_Maker::inline_capacity) return Token_Type::make_str(text, quote);

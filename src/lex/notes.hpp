@@ -25,7 +25,8 @@ inline constexpr Note prebuilt_flag = 1u << 7;
 /// A prebuilt token's extent is noted too.
 inline constexpr Note extent_flag = 1u << 8;
 /// The token's data are read from its stretch by the second pass: a decimal
-/// integer of at most `max_plain_digits` digits, or a string without escapes.
+/// integer of at most `max_plain_digits` digits, a decimal float without an
+/// exponent, or a string without escapes.
 inline constexpr Note plain_literal_flag = 1u << 9;
 inline constexpr unsigned note_length_shift = 10;
 /// The most digits that a decimal integer can have and never overflow.

@@ -336,12 +336,24 @@ void scan_notes(std::string_view input, Notes& notes, Prebuilt& prebuilt) {
       // second pass reads its value. Anything else goes to the reader.
       std::size_t end = pos + 1;
       while (end < size && is_decimal_digit(text[end])) ++end;
-      const unsigned next = byte_at(end);
+      unsigned next = byte_at(end);
       const bool hex_prefix = c == '0' && end == pos + 1 && (next == 'x' || next == 'X');
       if (end - pos <= max_plain_digits && next != '.' && next != 'e' && next != 'E' && !hex_prefix) {
         *out++ = make_note(Kind::Int, end - pos) | plain_literal_flag;
         pos = end;
         TOLVARIN_NEXT_TOKEN();
+      }
+      // Digits, a point and digits with no exponent after them: a float that
+      // the second pass converts.
+      if (next == '.') {
+        ++end;
+        while (end < size && is_decimal_digit(text[end])) ++end;
+        next = byte_at(end);
+        if (next != 'e' && next != 'E' && end - pos <= max_note_length) {
+          *out++ = make_note(Kind::Float, end - pos) | plain_literal_flag;
+          pos = end;
+          TOLVARIN_NEXT_TOKEN();
+        }
       }
       const Read_Literal read = read_literal(input, prebuilt, Literal::Numeral, pos);
       *out++ = read.note;

@@ -4,17 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "lex/byte_runs.hpp"
 #include "lex/code_words.hpp"
 #include "lex/utf8.hpp"
 #include "tolvarin/lex_state.hpp"
 
 namespace tolvarin {
 namespace {
-
-// True for a character that simply belongs to the pending run of text.
-bool is_plain(char32_t ch, char32_t delim) noexcept {
-  return ch != delim && ch != U'\\' && !is_new_line(ch);
-}
 
 // Appends the character of a decoded escape; passes a failure on.
 std::string_view append_char(const Lex_Result<char32_t>& decoded, Lex_Text& out) {
@@ -86,10 +82,12 @@ Lex_Result<Short_String> Lex_State::read_string() {
   next();
   std::size_t slice_start = curr.offset;
   // The quotes, the backslash and the line breaks are ASCII, so the plain
-  // run between them is found a byte at a time.
+  // run between them is found on the bytes. (Only a quote opens a string;
+  // any other opener could not end it, as the backslash stops a run anyway.)
+  const auto stop = static_cast<unsigned char>(delim < 0x80 ? delim : U'\\');
   for (;;) {
-    std::size_t pos = curr.offset;
-    while (pos < input.size() && is_plain(static_cast<unsigned char>(input[pos]), delim)) ++pos;
+    const std::size_t pos =
+        lex_detail::string_stop(reinterpret_cast<const unsigned char*>(input.data()), curr.offset, input.size(), stop);
     if (pos != curr.offset) {
       strider = pos;
       next();

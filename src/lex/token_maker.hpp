@@ -33,9 +33,16 @@ struct Token_Maker {
 
   /// An `Int`.
   static Token_Type integer(std::int64_t value) noexcept {
-    Token_Type::Payload payload;
+    Token_Type::Payload payload{};
     payload.integer = value;
     return Token_Type(Token_Kind::Int, payload, 0, 0);
+  }
+
+  /// A `Float`.
+  static Token_Type real(double value) noexcept {
+    Token_Type::Payload payload{};
+    payload.real = value;
+    return Token_Type(Token_Kind::Float, payload, 0, 0);
   }
 
   /// The kind `kind` with `text`.

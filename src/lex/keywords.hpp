@@ -91,8 +91,8 @@ inline Token_Kind name_kind(std::string_view name, bool wide) noexcept {
     word = word_of(name.substr(0, kept));
   }
   const Entry& slot = slots[slot_of(static_cast<unsigned char>(name.front()), static_cast<unsigned char>(name.back()))];
-  const bool keyword = (slot.word == word) & (slot.size == name.size());
-  return keyword ? slot.kind : Token_Kind::Name;
+  const std::uint64_t mismatch = (slot.word ^ word) | (slot.size ^ name.size());
+  return mismatch == 0 ? slot.kind : Token_Kind::Name;
 }
 
 }  // namespace tolvarin

@@ -80,18 +80,25 @@ class Token_Source {
   using pointer = void;
   using reference = Token;
 
-  // The end of the tokens of `notes`.
-  explicit Token_Source(const Notes& notes) noexcept : index_(notes.size()) {}
+  // The end of the tokens of `notes`, which are not none.
+  explicit Token_Source(const Notes& notes) noexcept : index_(notes.size()) {
+    std::span<const Note> last = notes.chunk(notes.chunk_count() - 1);
+    note_ = last.data() + last.size();
+  }
 
   // The first token of `sources`.
   explicit Token_Source(Build_Sources& sources) noexcept
       : sources_(&sources),
-        text_(sources.input.data()),
-        tail_start_(sources.tail.start()),
-        tail_(sources.tail.bytes()) {
-    std::span<const Note> notes = chunk_notes(sources, 0);
+        last_chunk_(sources.notes.chunk_count() - 1),
+        base_(sources.input.data()),
+        rebase_at_(sources.tail.start()) {
+    std::span<const Note> notes = sources.notes.chunk(0);
     note_ = notes.data();
     chunk_end_ = notes.data() + notes.size();
+    if (rebase_at_ == 0) {  // a text of 16 bytes or fewer is all in the copy
+      base_ = sources.tail.bytes();
+      rebase_at_ = static_cast<std::size_t>(-1);
+    }
   }
 
   // The token of the current note.
@@ -103,10 +110,8 @@ class Token_Source {
       return Token{literal(*sources_, n, offset_), line_, column};
     const std::size_t text_size = std::min(note_length(n), text_caps[static_cast<std::size_t>(kind)]);
     if (text_size > Token_Maker::inline_capacity) [[unlikely]]
-      return Token{long_text(kind, {text_ + offset_, text_size}), line_, column};
-    // 16 bytes from the input, or from the padded copy of its end.
-    const char* from = offset_ < tail_start_ ? text_ + offset_ : tail_ + (offset_ - tail_start_);
-    return Token{Token_Maker::short_text(kind, from, text_size), line_, column};
+      return Token{long_text(kind, sources_->input.substr(offset_, text_size)), line_, column};
+    return Token{Token_Maker::short_text(kind, base_ + (offset_ - base_offset_), text_size), line_, column};
   }
 
   // Moves past the current note's stretch of the input.
@@ -125,8 +130,13 @@ class Token_Source {
       line_ += new_line;
       line_start_ = new_line ? offset_ : line_start_;
     }
-    ++index_;
-    if (++note_ == chunk_end_) [[unlikely]] {
+    // Near the end, short texts are read from the padded copy.
+    if (offset_ >= rebase_at_) [[unlikely]] {
+      base_ = sources_->tail.bytes();
+      base_offset_ = rebase_at_;
+      rebase_at_ = static_cast<std::size_t>(-1);
+    }
+    if (++note_ == chunk_end_ && chunk_ != last_chunk_) [[unlikely]] {
       std::span<const Note> notes = chunk_notes(*sources_, ++chunk_);
       note_ = notes.data();
       chunk_end_ = notes.data() + notes.size();
@@ -134,7 +144,9 @@ class Token_Source {
     return *this;
   }
 
-  friend bool operator==(const Token_Source& a, const Token_Source& b) noexcept { return a.index_ == b.index_; }
+  // Only the position in the notes tells two sources apart; the count of
+  // tokens serves for the distance, which is taken before any step.
+  friend bool operator==(const Token_Source& a, const Token_Source& b) noexcept { return a.note_ == b.note_; }
   friend difference_type operator-(const Token_Source& a, const Token_Source& b) noexcept {
     return static_cast<difference_type>(a.index_) - static_cast<difference_type>(b.index_);
   }
@@ -162,16 +174,17 @@ class Token_Source {
     return Token_Maker::text(kind, text);
   }
   [[gnu::noinline]] static Extent next_extent(Build_Sources& sources) noexcept { return sources.extents.next(); }
-  // The notes of chunk `chunk`; none past the last.
   [[gnu::noinline]] static std::span<const Note> chunk_notes(const Build_Sources& sources, std::size_t chunk) noexcept {
-    if (chunk == sources.notes.chunk_count()) return {};
     return sources.notes.chunk(chunk);
   }
 
   Build_Sources* sources_ = nullptr;
-  const char* text_ = nullptr;
-  std::size_t tail_start_ = 0;
-  const char* tail_ = nullptr;
+  std::size_t last_chunk_ = 0;
+  // Where the input's bytes at offset `base_offset_` are read, until the
+  // offset `rebase_at_`: the input itself, then the padded copy of its end.
+  const char* base_ = nullptr;
+  std::size_t base_offset_ = 0;
+  std::size_t rebase_at_ = 0;
   std::size_t chunk_ = 0;
   const Note* note_ = nullptr;
   const Note* chunk_end_ = nullptr;

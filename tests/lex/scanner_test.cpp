@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -268,8 +270,7 @@ namespace tolvarin {
 namespace {
 
 // The result is allocated once at its exact size, whatever the text holds;
-// the first tokens of a long text are gathered apart from the rest, so the
-// text is long enough for both.
+// the long text's tokens are noted in more than one chunk.
 TEST(Scanner, ResultHoldsNoSpareCapacity) {
   std::string line =
       "local s = 'a\\tb' .. [[x\ny]] -- c\r\n\tf(0x1F, 1.5e3, 1e5, '\\q x', [=x y, \xff \xc3\xa9) --[[z]]\n";
@@ -287,6 +288,29 @@ TEST(Scanner, ResultHoldsNoSpareCapacity) {
     const Token& later = tokens[first.size() * 39 + i];
     EXPECT_EQ(later.kind, first[i].kind);
     EXPECT_EQ(later.char_id, first[i].char_id);
+  }
+}
+
+// Whatever lies in memory after the text changes no token: the lexer reads
+// nothing past its end, also where it looks at 16 bytes at once. Every
+// prefix of a text with every kind of token is lexed with different bytes
+// after it, and once at the very end of its allocation, where
+// AddressSanitizer reports any read beyond it.
+TEST(Scanner, ReadsNothingPastTheEndOfTheText) {
+  const std::string sample =
+      "local abcdefghijklmnopqrstu = x1 .. 'a\\tb' ~= \"plain\" -- c\r\n\t  f(0x1F, 12, 1.5, 1.5e3, .5) "
+      "[==[x\ny]==] --[[z]] elseif::<=>=//...\xc3\xa9 []";
+  for (std::size_t size = 0; size <= sample.size(); ++size) {
+    const std::string text = sample.substr(0, size);
+    const std::vector<Token> expected = lex_str(text);
+    for (char after : {'=', '\n', 'a', '.', '-', '[', ']', '"', '0', ' ', '\\'}) {
+      std::vector<char> buffer(size + 32, after);
+      std::copy(text.begin(), text.end(), buffer.begin());
+      EXPECT_EQ(lex_str({buffer.data(), size}), expected) << "prefix of " << size << " bytes, then '" << after << "'";
+    }
+    auto exact = std::make_unique<char[]>(size);
+    std::copy(text.begin(), text.end(), exact.get());
+    EXPECT_EQ(lex_str({exact.get(), size}), expected) << "prefix of " << size << " bytes";
   }
 }
 

@@ -74,11 +74,40 @@ constexpr std::array<std::size_t, token_kind_count> text_caps = [] {
 // per token. It is only ever read once, front to back.
 class Token_Source {
  public:
+  // What the source yields for a token: everything needed to make it. The
+  // vector constructs each element from it, so the token is made straight
+  // in the vector's storage, never moved.
+  class Next_Token {
+   public:
+    operator Token() const {  // NOLINT: implicit on purpose
+      const Kind kind = note_kind(note_);
+      if (note_ & (prebuilt_flag | plain_literal_flag)) [[unlikely]]
+        return Token{literal(*sources_, note_, offset_), line_, column_};
+      const std::size_t text_size = std::min(note_length(note_), text_caps[static_cast<std::size_t>(kind)]);
+      if (text_size > Token_Maker::inline_capacity) [[unlikely]]
+        return Token{long_text(kind, sources_->input.substr(offset_, text_size)), line_, column_};
+      return Token{Token_Maker::short_text(kind, from_, text_size), line_, column_};
+    }
+
+   private:
+    friend class Token_Source;
+    Next_Token(Note note, Build_Sources* sources, const char* from, std::size_t offset, std::size_t line,
+               std::size_t column) noexcept
+        : note_(note), sources_(sources), from_(from), offset_(offset), line_(line), column_(column) {}
+
+    Note note_;
+    Build_Sources* sources_;
+    const char* from_;  // 16 readable bytes that start with the token's
+    std::size_t offset_;
+    std::size_t line_;
+    std::size_t column_;
+  };
+
   using iterator_category = std::random_access_iterator_tag;  // for its distance alone
   using value_type = Token;
   using difference_type = std::ptrdiff_t;
   using pointer = void;
-  using reference = Token;
+  using reference = Next_Token;
 
   // The end of the tokens of `notes`, which are not none.
   explicit Token_Source(const Notes& notes) noexcept : index_(notes.size()) {
@@ -102,16 +131,8 @@ class Token_Source {
   }
 
   // The token of the current note.
-  Token operator*() {
-    const Note n = *note_;
-    const Kind kind = note_kind(n);
-    const std::size_t column = offset_ - line_start_;
-    if (n & (prebuilt_flag | plain_literal_flag)) [[unlikely]]
-      return Token{literal(*sources_, n, offset_), line_, column};
-    const std::size_t text_size = std::min(note_length(n), text_caps[static_cast<std::size_t>(kind)]);
-    if (text_size > Token_Maker::inline_capacity) [[unlikely]]
-      return Token{long_text(kind, sources_->input.substr(offset_, text_size)), line_, column};
-    return Token{Token_Maker::short_text(kind, base_ + (offset_ - base_offset_), text_size), line_, column};
+  Next_Token operator*() const noexcept {
+    return Next_Token(*note_, sources_, base_ + (offset_ - base_offset_), offset_, line_, offset_ - line_start_);
   }
 
   // Moves past the current note's stretch of the input.

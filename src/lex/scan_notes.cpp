@@ -279,7 +279,7 @@ void scan_notes(std::string_view input, Notes& notes, Prebuilt& prebuilt) {
     TOLVARIN_ROW(Name) : {
       const std::size_t end = name_end(text, pos + 1, size);
       const std::size_t length = end - pos;
-      const Kind kind = name_kind(input.substr(pos, length), size - pos >= 8);
+      const Kind kind = name_kind({input.data() + pos, length}, size - pos >= 8);
       *out++ = length <= max_note_length ? make_note(kind, length) : keep_long_text(prebuilt, kind, input, pos, end);
       pos = end;
       TOLVARIN_NEXT_TOKEN();

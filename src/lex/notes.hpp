@@ -26,7 +26,7 @@ inline constexpr Note prebuilt_flag = 1u << 7;
 inline constexpr Note extent_flag = 1u << 8;
 /// The token's data are read from its stretch by the second pass: a decimal
 /// integer of at most `max_plain_digits` digits, a decimal float without an
-/// exponent, or a string without escapes.
+/// exponent, or a string with no escapes but those of one fixed character.
 inline constexpr Note plain_literal_flag = 1u << 9;
 inline constexpr unsigned note_length_shift = 10;
 /// The most digits that a decimal integer can have and never overflow.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "lex/byte_runs.hpp"
+#include "lex/fixed_escapes.hpp"
 #include "lex/keywords.hpp"
 #include "tolvarin/lex_state.hpp"
 
@@ -361,9 +362,12 @@ void scan_notes(std::string_view input, Notes& notes, Prebuilt& prebuilt) {
       TOLVARIN_NEXT_TOKEN();
     }
     TOLVARIN_ROW(Quote) : {
-      // A string that the closing quote ends before any escape or line
-      // break is its own text: the second pass takes it from the input.
-      const std::size_t stop = string_stop(text, pos + 1, size, static_cast<unsigned char>(c));
+      // A string that the closing quote ends before any line break, with no
+      // escape but those of one fixed character, is read by the second pass
+      // from the input.
+      std::size_t stop = string_stop(text, pos + 1, size, static_cast<unsigned char>(c));
+      while (stop + 1 < size && text[stop] == '\\' && fixed_escape(text[stop + 1]) != 0)
+        stop = string_stop(text, stop + 2, size, static_cast<unsigned char>(c));
       if (stop < size && text[stop] == c && stop + 1 - pos <= max_note_length) {
         *out++ = make_note(Kind::Str, stop + 1 - pos) | plain_literal_flag;
         pos = stop + 1;

@@ -6,6 +6,7 @@
 
 #include "lex/byte_runs.hpp"
 #include "lex/code_words.hpp"
+#include "lex/fixed_escapes.hpp"
 #include "lex/utf8.hpp"
 #include "tolvarin/lex_state.hpp"
 
@@ -45,18 +46,13 @@ std::string_view skip_white_space(Lex_State& s) {
 // the cursor, appends what it stands for to `out` and leaves the cursor on the
 // character after the escape. Gives the failure's code word, or an empty text.
 std::string_view read_escape(Lex_State& s, Lex_Text& out) {
+  if (const char stands_for = lex_detail::fixed_escape(s.curr.ch)) return append_fixed(s, stands_for, out);
   switch (s.curr.ch) {
     case U'\n':
     case U'\r':
       // An escaped line break stands for nothing but is still a line.
       s.inc_line_number();
       return {};
-    case U'n': return append_fixed(s, '\n', out);
-    case U'r': return append_fixed(s, '\r', out);
-    case U't': return append_fixed(s, '\t', out);
-    case U'"': return append_fixed(s, '"', out);
-    case U'\'': return append_fixed(s, '\'', out);
-    case U'\\': return append_fixed(s, '\\', out);
     case U'x': return append_char(s.read_hex_esc(), out);
     case U'u': {
       Lex_Result<std::string> bytes = s.read_utf_esc();

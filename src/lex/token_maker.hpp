@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string_view>
+
+#include "lex/fixed_escapes.hpp"
 
 #include "tolvarin/token.hpp"
 
@@ -29,6 +32,29 @@ struct Token_Maker {
     Token_Type::Payload payload;
     std::memcpy(&payload, from, inline_capacity);
     return Token_Type(Token_Kind::Str, payload, static_cast<std::uint8_t>(size), static_cast<std::uint32_t>(quote));
+  }
+
+  /// A `Str` of `text`, whose every backslash starts an escape of one fixed
+  /// character, decoded straight into the token's own storage.
+  static Token_Type escaped_str(std::string_view text, char32_t quote) {
+    const auto aux = static_cast<std::uint32_t>(quote);
+    char local[4 * inline_capacity];
+    if (text.size() <= sizeof local) {
+      const std::size_t size = decode_fixed_escapes(text, local);
+      if (size > inline_capacity) return Token_Type(Token_Kind::Str, {local, size}, aux);
+      Token_Type::Payload payload{};
+      std::memcpy(&payload, local, size);
+      return Token_Type(Token_Kind::Str, payload, static_cast<std::uint8_t>(size), aux);
+    }
+    // Longer than the decoded text: no second copy is made.
+    auto bytes = std::make_unique_for_overwrite<char[]>(text.size());
+    const std::size_t size = decode_fixed_escapes(text, bytes.get());
+    if (size <= inline_capacity) return Token_Type(Token_Kind::Str, {bytes.get(), size}, aux);
+    Token_Type type(Token_Kind::Str);
+    type.payload_.heap = Token_Type::Heap_Text{bytes.release(), size};
+    type.text_size_ = Token_Type::heap_text;
+    type.aux_ = aux;
+    return type;
   }
 
   /// An `Int`.

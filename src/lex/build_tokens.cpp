@@ -188,7 +188,7 @@ class Token_Source {
     if (note_kind(n) == Kind::Float) return Token_Maker::real(convert_float_numeral(stretch).value_or(0.0));
     const std::string_view text = stretch.substr(1, stretch.size() - 2);
     const char32_t quote = static_cast<unsigned char>(stretch.front());
-    if (text.find('\\') != std::string_view::npos) return Token_Maker::escaped_str(text, quote);
+    if (n & escapes_flag) return Token_Maker::escaped_str(text, quote);
     if (text.size() > Token_Maker::inline_capacity) return Token_Type::make_str(text, quote);
     return Token_Maker::short_str(sources.at16(offset + 1), text.size(), quote);
   }

@@ -17,7 +17,7 @@
 namespace tolvarin::lex_detail {
 
 /// A token as the first pass notes it: the kind in the low 7 bits, then
-/// three flags, then its length in bytes.
+/// four flags, then its length in bytes.
 using Note = std::uint32_t;
 
 /// The token waits among the prebuilt tokens.
@@ -28,7 +28,9 @@ inline constexpr Note extent_flag = 1u << 8;
 /// integer of at most `max_plain_digits` digits, a decimal float without an
 /// exponent, or a string with no escapes but those of one fixed character.
 inline constexpr Note plain_literal_flag = 1u << 9;
-inline constexpr unsigned note_length_shift = 10;
+/// A plain string holds escapes.
+inline constexpr Note escapes_flag = 1u << 10;
+inline constexpr unsigned note_length_shift = 11;
 /// The most digits that a decimal integer can have and never overflow.
 inline constexpr std::size_t max_plain_digits = 18;
 /// The longest stretch that a note can tell.

@@ -366,10 +366,13 @@ void scan_notes(std::string_view input, Notes& notes, Prebuilt& prebuilt) {
       // escape but those of one fixed character, is read by the second pass
       // from the input.
       std::size_t stop = string_stop(text, pos + 1, size, static_cast<unsigned char>(c));
-      while (stop + 1 < size && text[stop] == '\\' && fixed_escape(text[stop + 1]) != 0)
+      Note escapes = 0;
+      while (stop + 1 < size && text[stop] == '\\' && fixed_escape(text[stop + 1]) != 0) {
+        escapes = escapes_flag;
         stop = string_stop(text, stop + 2, size, static_cast<unsigned char>(c));
+      }
       if (stop < size && text[stop] == c && stop + 1 - pos <= max_note_length) {
-        *out++ = make_note(Kind::Str, stop + 1 - pos) | plain_literal_flag;
+        *out++ = make_note(Kind::Str, stop + 1 - pos) | plain_literal_flag | escapes;
         pos = stop + 1;
         TOLVARIN_NEXT_TOKEN();
       }

@@ -3,6 +3,7 @@
 #include "lex/numeral_conversion.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <iterator>
@@ -66,6 +67,34 @@ std::optional<Decimal_Text> split_decimal(std::string_view text) noexcept {
   return parts;
 }
 
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> exact_powers_of_ten = [] {
+  std::array<double, 23> powers{};
+  double power = 1.0;
+  for (double& entry : powers) {
+    entry = power;
+    power *= 10.0;
+  }
+  return powers;
+}();
+
+// The value of a decimal whose digits, read as one integer, are at most
+// 2^53 and whose decimal exponent is at most 22 away from 0: both are then
+// exact doubles, and one multiplication or division rounds their exact
+// quotient or product to the nearest double. Empty for other decimals.
+std::optional<double> small_decimal(const Decimal_Text& parts) noexcept {
+  constexpr std::uint64_t max_exact = std::uint64_t{1} << 53;
+  if (parts.whole.size() + parts.fraction.size() > 19) return std::nullopt;  // no overflow below
+  std::uint64_t digits = 0;
+  for (char c : parts.whole) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+  for (char c : parts.fraction) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+  const std::int64_t exponent = parts.exponent - static_cast<std::int64_t>(parts.fraction.size());
+  if (digits > max_exact || exponent > 22 || exponent < -22) return std::nullopt;
+  const auto value = static_cast<double>(digits);
+  return exponent >= 0 ? value * exact_powers_of_ten[static_cast<std::size_t>(exponent)]
+                       : value / exact_powers_of_ten[static_cast<std::size_t>(-exponent)];
+}
+
 bool has_nonzero_digit(std::string_view digits) noexcept {
   return digits.find_first_not_of('0') != std::string_view::npos;
 }
@@ -89,6 +118,7 @@ std::optional<double> convert_float_numeral(std::string_view text) noexcept {
   constexpr double infinity = std::numeric_limits<double>::infinity();
   std::optional<Decimal_Text> parts = split_decimal(text);
   if (!parts) return std::nullopt;
+  if (std::optional<double> value = small_decimal(*parts)) return value;
 
   // The significant digits run from the first nonzero digit to the end; the
   // point may cut them into a head and a tail.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <random>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -214,6 +216,29 @@ TEST(FloatConversion, RejectsEveryOtherForm) {
       "1p3",  "1.5e3e2", "1e5.5", "1ee5", "1..2", "1.2.3",    "A.8",   "1.f",
       "1.5f", " 1",     "1 ",    "1,5",  "1e5 ", std::string_view("1.5\0", 4)};
   for (std::string_view text : cases) EXPECT_EQ(convert_float_numeral(text), std::nullopt) << text;
+}
+
+// Short decimals, around the limits of exact small integers and powers of
+// ten (2^53, 10^22) and past them, convert as the standard library's
+// correctly rounded conversion does.
+TEST(FloatConversion, ShortDecimalsRoundAsTheStandardConversion) {
+  std::mt19937_64 random(7);
+  std::vector<std::string> texts = {"9007199254740992", "9007199254740993", "9007199254740991", "1e22",
+                                    "1e23", "9007199254740993e22", "0.1", "0.3", "9007199254740991.e22",
+                                    "." + std::string(21, '0') + "1", "." + std::string(22, '0') + "1",
+                                    "9007199254740991." + std::string(22, '0') + "1"};
+  for (int i = 0; i < 20000; ++i) {
+    std::string digits = std::to_string(random() >> (random() % 64));
+    const std::size_t point = random() % (digits.size() + 1);
+    std::string text = digits.substr(0, point) + "." + digits.substr(point);
+    if (random() % 2 == 0) text += "e" + std::to_string(random() % 40);
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    double expected = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    expect_float(text, expected);
+  }
 }
 
 TEST(FloatConversion, TextsTooLargeOrTooSmallForADoubleAreInfinityAndZero) {

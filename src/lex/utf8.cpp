@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tolvarin {
 namespace {
 
@@ -29,11 +33,22 @@ Lead lead_of(unsigned char lead) noexcept {
   return {0, 0, 0};
 }
 
+// Whether the `ascii_block_size` bytes at `p` are all ASCII.
+#if defined(__SSE2__)
+constexpr std::size_t ascii_block_size = 32;
+bool ascii_block(const char* p) noexcept {
+  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+  return _mm_movemask_epi8(_mm_or_si128(low, high)) == 0;
+}
+#else
+constexpr std::size_t ascii_block_size = 8;
 bool ascii_block(const char* p) noexcept {
   std::uint64_t word;
   std::memcpy(&word, p, sizeof word);
   return (word & 0x8080808080808080ULL) == 0;
 }
+#endif
 
 }  // namespace
 
@@ -94,8 +109,8 @@ void append_utf8(std::string& out, char32_t ch) {
 bool is_valid_utf8(std::string_view text) noexcept {
   std::size_t pos = 0;
   while (pos < text.size()) {
-    if (pos + 8 <= text.size() && ascii_block(text.data() + pos)) {
-      pos += 8;
+    if (text.size() - pos >= ascii_block_size && ascii_block(text.data() + pos)) {
+      pos += ascii_block_size;
       continue;
     }
     long length = utf8_sequence_at(text, pos);

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "lex/literal_reader.hpp"
 #include "lex/numeral_conversion.hpp"
 #include "lex/token_maker.hpp"
 
@@ -48,6 +49,7 @@ struct Build_Sources {
   const Notes& notes;
   Chunk_List<Token_Type>::Reader prebuilt;
   Chunk_List<Extent>::Reader extents;
+  Chunk_List<Wide_Extent>::Reader wide_extents;
 
   // 16 readable bytes that start with the input's bytes at `offset`.
   const char* at16(std::size_t offset) const noexcept {
@@ -81,8 +83,8 @@ class Token_Source {
    public:
     operator Token() const {  // NOLINT: implicit on purpose
       const Kind kind = note_kind(note_);
-      if (note_ & (prebuilt_flag | plain_literal_flag)) [[unlikely]]
-        return Token{literal(*sources_, note_, offset_), line_, column_};
+      if (note_ & (prebuilt_flag | plain_literal_flag | reread_flag)) [[unlikely]]
+        return Token{literal(*sources_, note_, offset_, line_, column_), line_, column_};
       const std::size_t text_size = std::min(note_length(note_), text_caps[static_cast<std::size_t>(kind)]);
       if (text_size > Token_Maker::inline_capacity) [[unlikely]]
         return Token{long_text(kind, sources_->input.substr(offset_, text_size)), line_, column_};
@@ -139,7 +141,7 @@ class Token_Source {
   Token_Source& operator++() {
     const Note n = *note_;
     if (n & extent_flag) [[unlikely]] {
-      const Extent extent = next_extent(*sources_);
+      const Wide_Extent extent = next_extent(*sources_, offset_ + note_length(n));
       offset_ = extent.end;
       if (extent.lines != 0) {
         line_ += extent.lines;
@@ -176,9 +178,16 @@ class Token_Source {
   // The rare cases, out of the hot loop's way; none of them sees the
   // iterator itself, so that its state can stay in registers.
   // A prebuilt token, or one whose data the first pass left in its stretch
-  // at `offset`.
-  [[gnu::noinline]] static Token_Type literal(Build_Sources& sources, Note n, std::size_t offset) {
+  // at `offset`, the token standing at `line` and `column`.
+  [[gnu::noinline]] static Token_Type literal(Build_Sources& sources, Note n, std::size_t offset, std::size_t line,
+                                              std::size_t column) {
     if (n & prebuilt_flag) return std::move(sources.prebuilt.next());
+    if (n & reread_flag) {
+      Lex_State s(sources.input);
+      s.line_id = line;
+      s.line_start_char_id = offset - column;
+      return read_literal_at(s, literal_of(static_cast<unsigned char>(sources.input[offset])), offset);
+    }
     const std::string_view stretch = sources.input.substr(offset, note_length(n));
     if (note_kind(n) == Kind::Int) {
       std::int64_t value = 0;
@@ -195,7 +204,13 @@ class Token_Source {
   [[gnu::noinline]] static Token_Type long_text(Kind kind, std::string_view text) {
     return Token_Maker::text(kind, text);
   }
-  [[gnu::noinline]] static Extent next_extent(Build_Sources& sources) noexcept { return sources.extents.next(); }
+  // Where the token that ends at `end`, if its note tells it, leaves the
+  // lines.
+  [[gnu::noinline]] static Wide_Extent next_extent(Build_Sources& sources, std::size_t end) noexcept {
+    const Extent extent = sources.extents.next();
+    if (extent.lines == wide_extent) return sources.wide_extents.next();
+    return {end, extent.lines, end - extent.tail};
+  }
   [[gnu::noinline]] static std::span<const Note> chunk_notes(const Build_Sources& sources, std::size_t chunk) noexcept {
     return sources.notes.chunk(chunk);
   }
@@ -219,8 +234,12 @@ class Token_Source {
 }  // namespace
 
 std::vector<Token> build_tokens(std::string_view input, const Notes& notes, Prebuilt& prebuilt) {
-  Build_Sources sources{input, Padded_Tail(input), notes, Chunk_List<Token_Type>::Reader(prebuilt.tokens),
-                        Chunk_List<Extent>::Reader(prebuilt.extents)};
+  Build_Sources sources{input,
+                        Padded_Tail(input),
+                        notes,
+                        Chunk_List<Token_Type>::Reader(prebuilt.tokens),
+                        Chunk_List<Extent>::Reader(prebuilt.extents),
+                        Chunk_List<Wide_Extent>::Reader(prebuilt.wide_extents)};
   return std::vector<Token>(Token_Source(sources), Token_Source(notes));
 }
 

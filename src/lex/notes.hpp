@@ -17,12 +17,13 @@
 namespace tolvarin::lex_detail {
 
 /// A token as the first pass notes it: the kind in the low 7 bits, then
-/// four flags, then its length in bytes.
+/// five flags, then its length in bytes.
 using Note = std::uint32_t;
 
 /// The token waits among the prebuilt tokens.
 inline constexpr Note prebuilt_flag = 1u << 7;
-/// A prebuilt token's extent is noted too.
+/// The token's extent is noted too: it runs over line breaks, or is longer
+/// than a note can tell.
 inline constexpr Note extent_flag = 1u << 8;
 /// The token's data are read from its stretch by the second pass: a decimal
 /// integer of at most `max_plain_digits` digits, a decimal float without an
@@ -30,7 +31,9 @@ inline constexpr Note extent_flag = 1u << 8;
 inline constexpr Note plain_literal_flag = 1u << 9;
 /// A plain string holds escapes.
 inline constexpr Note escapes_flag = 1u << 10;
-inline constexpr unsigned note_length_shift = 11;
+/// The token is read again by the second pass, with its literal's reader.
+inline constexpr Note reread_flag = 1u << 11;
+inline constexpr unsigned note_length_shift = 12;
 /// The most digits that a decimal integer can have and never overflow.
 inline constexpr std::size_t max_plain_digits = 18;
 /// The longest stretch that a note can tell.
@@ -42,18 +45,28 @@ constexpr Note make_note(Token_Kind kind, std::size_t length) noexcept {
 constexpr Token_Kind note_kind(Note note) noexcept { return static_cast<Token_Kind>(note & 0x7F); }
 constexpr std::size_t note_length(Note note) noexcept { return note >> note_length_shift; }
 
-/// Where a prebuilt token ends, when its length does not fit in its note or
-/// it runs over line breaks: the offset after it, the line breaks it counted
-/// and the start of the line it ends on.
+/// What a token that runs over line breaks does to the lines: how many it
+/// counted, and how far its end lies from the start of the line it ends on.
+/// `lines` is `wide_extent` when a `Wide_Extent` tells it instead.
 struct Extent {
+  std::uint32_t lines;
+  std::uint32_t tail;
+};
+
+inline constexpr std::uint32_t wide_extent = 0xFFFFFFFF;
+
+/// Where a token ends whose length, line count or tail does not fit in a
+/// note and an `Extent`: the offset after it, the line breaks that it
+/// counted, and the start of the line that it ends on.
+struct Wide_Extent {
   std::size_t end;
   std::size_t lines;
   std::size_t line_start;
 };
 
 /// The notes of one text, written through a cursor, in chunks that never
-/// move: the first on the stack, the others on the heap, each twice the size
-/// of the one before, up to a cap.
+/// move: the first on the stack, the others on the heap, each a quarter of
+/// the notes before it, up to a cap.
 class Notes {
  public:
   /// A writer may always put this many notes at its cursor before it asks
@@ -71,8 +84,9 @@ class Notes {
   /// Closes the current chunk at `cursor` and returns the cursor of a new one.
   Note* next_chunk(Note* cursor) {
     close(cursor);
-    std::size_t last = more_.empty() ? first_capacity : more_.back().capacity;
-    std::size_t capacity = std::min(last * 2, max_chunk);
+    // A quarter of what is noted so far: the room left unused stays small
+    // beside what the notes stand for.
+    std::size_t capacity = std::min(std::max(first_capacity, size_ / 4), max_chunk);
     more_.push_back(Chunk{std::make_unique_for_overwrite<Note[]>(capacity), capacity, 0});
     limit_ = more_.back().notes.get() + capacity - room;
     return more_.back().notes.get();
@@ -116,8 +130,8 @@ class Notes {
 };
 
 /// Values in chunks that never move, so that growing never copies: the
-/// first inside the list itself, the others on the heap, each twice the size
-/// of the one before, up to a cap.
+/// first inside the list itself, the others on the heap, each a quarter of
+/// the values before it, up to a cap.
 template <class T>
 class Chunk_List {
  public:
@@ -135,10 +149,11 @@ class Chunk_List {
       return;
     }
     if (more_.empty() || more_.back().size() == more_.back().capacity()) {
-      std::size_t capacity = more_.empty() ? 4 * inline_capacity : std::min(more_.back().capacity() * 2, max_capacity);
+      std::size_t capacity = std::min(std::max(2 * inline_capacity, size_ / 4), max_capacity);
       more_.emplace_back().reserve(capacity);
     }
     more_.back().push_back(std::move(value));
+    ++size_;
   }
 
   /// Hands out the values in order.
@@ -172,14 +187,16 @@ class Chunk_List {
 
   alignas(T) std::byte inline_[inline_capacity * sizeof(T)];
   std::size_t inline_size_ = 0;
+  std::size_t size_ = 0;  // values in the chunks on the heap
   std::vector<std::vector<T>> more_;
 };
 
-/// The tokens that the first pass made itself, and where the ones that need
-/// it end.
+/// The tokens that the first pass made itself, and the extents of the
+/// tokens that need them.
 struct Prebuilt {
   Chunk_List<Token_Type> tokens;
   Chunk_List<Extent> extents;
+  Chunk_List<Wide_Extent> wide_extents;
 };
 
 }  // namespace tolvarin::lex_detail

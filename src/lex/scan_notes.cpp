@@ -12,6 +12,8 @@
 #include "lex/byte_runs.hpp"
 #include "lex/fixed_escapes.hpp"
 #include "lex/keywords.hpp"
+#include "lex/literal_reader.hpp"
+#include "lex/token_maker.hpp"
 #include "tolvarin/lex_state.hpp"
 
 namespace tolvarin::lex_detail {
@@ -85,43 +87,23 @@ constexpr std::array<Byte_Row, 256> byte_rows = [] {
   return rows;
 }();
 
-// A literal that its reader reads in full.
-enum class Literal : std::uint8_t { Numeral, Point_Numeral, String, Long_String, Long_Comment };
-
-// A string or long bracket that failed: its code word, and the rest of the
-// literal up to the next white space is skipped.
-Token_Type failed_literal(Lex_State& s, std::string_view code_word) {
-  Token_Type error = Token_Type::make_error(code_word);
-  s.next_space();
-  return error;
-}
-
-Token_Type long_bracket(Lex_State& s, bool comment) {
-  Lex_Result<Long_String> result = s.read_long_string();
-  if (!result.ok()) return failed_literal(s, result.error());
-  const Long_String& bracket = result.value();
-  return comment ? Token_Type::make_long_comment(bracket.text.view(), bracket.level)
-                 : Token_Type::make_long_str(bracket.text.view(), bracket.level);
-}
-
-Token_Type quoted(Lex_State& s) {
-  Lex_Result<Short_String> result = s.read_string();
-  if (!result.ok()) return failed_literal(s, result.error());
-  return Token_Type::make_str(result.value().text.view(), result.value().quote);
-}
-
-// The token `type` that starts at `start` and ends at `end`, having counted
-// `lines` line breaks, the last of which started a line at `line_start`:
-// kept aside, with its note.
-Note keep_aside(Prebuilt& prebuilt, Token_Type type, std::size_t start, std::size_t end, std::size_t lines,
-                std::size_t line_start) {
+// The note of a token that ends at `end` after counting `lines` line
+// breaks, the last of which started a line at `line_start`; its extent, when
+// it has one, goes to `prebuilt`.
+Note note_extent(Prebuilt& prebuilt, Kind kind, std::size_t start, std::size_t end, std::size_t lines,
+                 std::size_t line_start) {
   const std::size_t length = end - start;
-  Note note = make_note(type.kind(), length <= max_note_length ? length : 0) | prebuilt_flag;
-  if (lines != 0 || length > max_note_length) {
-    note |= extent_flag;
-    prebuilt.extents.push_back(Extent{end, lines, line_start});
+  const bool fits = length <= max_note_length;
+  Note note = make_note(kind, fits ? length : 0);
+  if (fits && lines == 0) return note;
+  note |= extent_flag;
+  constexpr std::size_t max_narrow = wide_extent - 1;
+  if (fits && lines <= max_narrow && end - line_start <= max_narrow) {
+    prebuilt.extents.push_back(Extent{static_cast<std::uint32_t>(lines), static_cast<std::uint32_t>(end - line_start)});
+  } else {
+    prebuilt.extents.push_back(Extent{wide_extent, 0});
+    prebuilt.wide_extents.push_back(Wide_Extent{end, lines, line_start});
   }
-  prebuilt.tokens.push_back(std::move(type));
   return note;
 }
 
@@ -130,36 +112,21 @@ struct Read_Literal {
   std::size_t end;
 };
 
-// Reads the literal that starts at `start` with the reader that `literal`
-// names, on a cursor of its own; the lines that it counts are its own.
+// Reads the literal that starts at `start` with its reader, on a cursor of
+// its own whose lines are the literal's own. The token is kept aside, unless
+// it holds its text inside and runs over line breaks: the second pass then
+// reads it again, so that what waits aside never outweighs the tokens made
+// from it (such a token costs its extent besides).
 [[gnu::noinline]] Read_Literal read_literal(std::string_view input, Prebuilt& prebuilt, Literal literal,
                                             std::size_t start) {
-  // Where the reader starts: after "." of a numeral, "[" of a long string or
-  // "--[" of a long comment.
-  static constexpr std::size_t skipped[] = {0, 1, 0, 1, 3};
   Lex_State s(input);
-  s.strider = start + skipped[static_cast<std::size_t>(literal)];
-  s.next();
-  Token_Type type;
-  switch (literal) {
-    case Literal::Numeral:
-      type = s.read_numeral(false, 0);
-      break;
-    case Literal::Point_Numeral:
-      type = s.read_numeral(true, start);
-      break;
-    case Literal::String:
-      type = quoted(s);
-      break;
-    case Literal::Long_String:
-      type = long_bracket(s, false);
-      break;
-    case Literal::Long_Comment:
-      type = long_bracket(s, true);
-      break;
-  }
+  Token_Type type = read_literal_at(s, literal, start);
   const std::size_t end = s.curr.offset;  // the input's length at the end
-  return {keep_aside(prebuilt, std::move(type), start, end, s.line_id - 1, s.line_start_char_id), end};
+  const std::size_t lines = s.line_id - 1;
+  Note note = note_extent(prebuilt, type.kind(), start, end, lines, s.line_start_char_id);
+  if (lines != 0 && end - start <= max_note_length && !Token_Maker::holds_heap_text(type)) return {note | reread_flag, end};
+  prebuilt.tokens.push_back(std::move(type));
+  return {note | prebuilt_flag, end};
 }
 
 // A name or short comment longer than a note can tell: made here.
@@ -167,7 +134,8 @@ struct Read_Literal {
                                       std::size_t end) {
   Token_Type type = kind == Kind::Name ? Token_Type::make_name(input.substr(start, end - start))
                                        : Token_Type::make_comment(input.substr(start, end - start));
-  return keep_aside(prebuilt, std::move(type), start, end, 0, 0);
+  prebuilt.tokens.push_back(std::move(type));
+  return note_extent(prebuilt, kind, start, end, 0, 0) | prebuilt_flag;
 }
 
 }  // namespace

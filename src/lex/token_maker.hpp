@@ -71,6 +71,9 @@ struct Token_Maker {
     return Token_Type(Token_Kind::Float, payload, 0, 0);
   }
 
+  /// Whether `type` keeps its text on the heap.
+  static bool holds_heap_text(const Token_Type& type) noexcept { return type.on_heap(); }
+
   /// The kind `kind` with `text`.
   static Token_Type text(Token_Kind kind, std::string_view text) { return Token_Type(kind, text, 0); }
 };

@@ -1,0 +1,113 @@
+// What one call of lex_str holds on the heap: its result has no spare
+// capacity, and at its peak the call holds at most twice what the result
+// holds, whatever kinds of tokens the text is made of; besides that only the
+// text of the one string or long bracket being decoded, while it grows (at
+// most twice that text). The heap is counted by replacing the global
+// allocation functions in this test program.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "tolvarin/lex.hpp"
+
+namespace {
+
+// Each block carries its size in a header that keeps the alignment that
+// operator new promises.
+constexpr std::size_t header = alignof(std::max_align_t);
+std::size_t live = 0;
+std::size_t peak = 0;
+
+void* allocate(std::size_t size) {
+  void* block = std::malloc(size + header);
+  if (block == nullptr) throw std::bad_alloc();
+  *static_cast<std::size_t*>(block) = size;
+  live += size;
+  if (live > peak) peak = live;
+  return static_cast<char*>(block) + header;
+}
+
+void release(void* pointer) noexcept {
+  if (pointer == nullptr) return;
+  void* block = static_cast<char*>(pointer) - header;
+  live -= *static_cast<std::size_t*>(block);
+  std::free(block);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* pointer) noexcept { release(pointer); }
+void operator delete[](void* pointer) noexcept { release(pointer); }
+void operator delete(void* pointer, std::size_t) noexcept { release(pointer); }
+void operator delete[](void* pointer, std::size_t) noexcept { release(pointer); }
+
+namespace tolvarin {
+namespace {
+
+std::string repeated(const std::string& piece, std::size_t times) {
+  std::string text;
+  text.reserve(piece.size() * times);
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+TEST(LexMemory, PeakIsAtMostTwiceWhatTheResultHolds) {
+  const std::string cases[] = {
+      // Tokens that the lexer reads in full and keeps aside, some running
+      // over line breaks, all with their texts inside the token.
+      repeated("[[\n]]", 20000),
+      repeated("[==[\r\n\n]==]", 20000),
+      repeated("'\\\n'", 20000),
+      repeated("'a\\z\n\n b'", 20000),
+      repeated("0x1,", 20000),
+      repeated("1e9 ", 20000),
+      repeated("'\\x41\\65'", 20000),
+      repeated("\"\\u{41}\"", 20000),
+      repeated("[=x ", 20000),
+      // The same with texts on the heap.
+      repeated("[[\nlong enough to be kept apart]]", 20000),
+      repeated("'\\x41\\x42 and a text longer than sixteen'", 20000),
+      // Common tokens, and texts of one token that need no decoding.
+      repeated("local x = f(a, b) .. 'str' -- note\n", 5000),
+      repeated(" ", 100000),
+      "--" + std::string(1000000, 'c'),
+      "'" + std::string(1000000, 's') + "'",
+      std::string(3000000, 'n'),
+  };
+  for (const std::string& text : cases) {
+    const std::size_t before = live;
+    peak = live;
+    std::vector<Token> tokens = lex_str(text);
+    const std::size_t held = live - before;
+    const std::size_t call_peak = peak - before;
+    EXPECT_EQ(tokens.capacity(), tokens.size()) << text.substr(0, 40);
+    EXPECT_LE(call_peak, 2 * held) << text.substr(0, 40) << ": held " << held << ", peak " << call_peak;
+  }
+}
+
+TEST(LexMemory, ADecodedTextCostsAtMostTwiceItselfWhileItGrows) {
+  const std::string cases[] = {
+      "[[" + repeated("line\n", 100000) + "]]",
+      "'" + repeated("a\\tb", 100000) + "'",
+  };
+  for (const std::string& text : cases) {
+    const std::size_t before = live;
+    peak = live;
+    std::vector<Token> tokens = lex_str(text);
+    const std::size_t held = live - before;
+    const std::size_t call_peak = peak - before;
+    ASSERT_EQ(tokens.size(), 1u);
+    const std::size_t decoded = tokens[0].kind.text().size();
+    EXPECT_LE(call_peak, 2 * held + 2 * decoded) << text.substr(0, 40) << ": held " << held << ", peak " << call_peak;
+  }
+}
+
+}  // namespace
+}  // namespace tolvarin

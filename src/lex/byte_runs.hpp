@@ -1,8 +1,8 @@
 #pragma once
-// Runs of bytes that the first pass steps over without looking at each one:
-// blanks, the bytes of a name, the rest of a line. All their stops are ASCII,
-// so they are found on the bytes of the text, sixteen at a time where the
-// machine allows it and at least sixteen bytes are left.
+// Runs of bytes that the lexer steps over without looking at each one: the
+// bytes of a name, the rest of a line, the plain text of a string. All their
+// stops are ASCII, so they are found on the bytes of the text, sixteen at a
+// time where the machine allows it and at least sixteen bytes are left.
 
 #include <cstddef>
 
@@ -14,7 +14,8 @@
 
 namespace tolvarin::lex_detail {
 
-inline constexpr std::size_t max_blank_run = 16;
+/// The bytes that the runs look at together.
+inline constexpr std::size_t wide = 16;
 
 constexpr bool is_blank_byte(unsigned char byte) noexcept { return byte == ' ' || byte == '\t'; }
 constexpr bool is_line_break_byte(unsigned char byte) noexcept { return byte == '\n' || byte == '\r'; }
@@ -39,11 +40,6 @@ inline __m128i in_range(__m128i bytes, char low, int count) noexcept {
 }
 
 // One bit for each of the 16 bytes at `at`.
-inline unsigned blank_bits(const unsigned char* at) noexcept {
-  const __m128i bytes = load16(at);
-  const __m128i blanks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')));
-  return static_cast<unsigned>(_mm_movemask_epi8(blanks));
-}
 inline unsigned line_break_bits(const unsigned char* at) noexcept {
   const __m128i bytes = load16(at);
   const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
@@ -76,16 +72,6 @@ inline std::size_t first_set(unsigned bits) noexcept { return static_cast<std::s
 
 }  // namespace byte_runs_detail
 
-inline constexpr std::size_t wide = 16;
-
-/// The number of blanks and tabs that start `text[pos, size)`, at most
-/// `max_blank_run`.
-inline std::size_t blank_run(const unsigned char* text, std::size_t pos, std::size_t size) noexcept {
-  if (size - pos >= wide) return byte_runs_detail::first_clear(byte_runs_detail::blank_bits(text + pos));
-  std::size_t end = pos;
-  while (end < size && end - pos < max_blank_run && is_blank_byte(text[end])) ++end;
-  return end - pos;
-}
 
 /// The offset of the first byte at or after `pos` that is no name byte, or
 /// `size`.
@@ -120,14 +106,6 @@ inline std::size_t string_stop(const unsigned char* text, std::size_t pos, std::
 }
 
 #else
-
-/// The number of blanks and tabs that start `text[pos, size)`, at most
-/// `max_blank_run`.
-inline std::size_t blank_run(const unsigned char* text, std::size_t pos, std::size_t size) noexcept {
-  std::size_t end = pos;
-  while (end < size && end - pos < max_blank_run && is_blank_byte(text[end])) ++end;
-  return end - pos;
-}
 
 /// The offset of the first byte at or after `pos` that is no name byte, or
 /// `size`.

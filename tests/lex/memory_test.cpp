@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tolvarin/lex.hpp"
@@ -51,6 +52,20 @@ void operator delete[](void* pointer, std::size_t) noexcept { release(pointer); 
 namespace tolvarin {
 namespace {
 
+// What one call lexing `text` held on the heap at its end and at its peak.
+struct Heap_Use {
+  std::vector<Token> tokens;
+  std::size_t held;
+  std::size_t peak;
+};
+
+Heap_Use lex_counting(const std::string& text) {
+  const std::size_t before = live;
+  peak = live;
+  std::vector<Token> tokens = lex_str(text);
+  return {std::move(tokens), live - before, peak - before};
+}
+
 std::string repeated(const std::string& piece, std::size_t times) {
   std::string text;
   text.reserve(piece.size() * times);
@@ -82,13 +97,9 @@ TEST(LexMemory, PeakIsAtMostTwiceWhatTheResultHolds) {
       std::string(3000000, 'n'),
   };
   for (const std::string& text : cases) {
-    const std::size_t before = live;
-    peak = live;
-    std::vector<Token> tokens = lex_str(text);
-    const std::size_t held = live - before;
-    const std::size_t call_peak = peak - before;
-    EXPECT_EQ(tokens.capacity(), tokens.size()) << text.substr(0, 40);
-    EXPECT_LE(call_peak, 2 * held) << text.substr(0, 40) << ": held " << held << ", peak " << call_peak;
+    const Heap_Use use = lex_counting(text);
+    EXPECT_EQ(use.tokens.capacity(), use.tokens.size()) << text.substr(0, 40);
+    EXPECT_LE(use.peak, 2 * use.held) << text.substr(0, 40) << ": held " << use.held << ", peak " << use.peak;
   }
 }
 
@@ -98,14 +109,10 @@ TEST(LexMemory, ADecodedTextCostsAtMostTwiceItselfWhileItGrows) {
       "'" + repeated("a\\tb", 100000) + "'",
   };
   for (const std::string& text : cases) {
-    const std::size_t before = live;
-    peak = live;
-    std::vector<Token> tokens = lex_str(text);
-    const std::size_t held = live - before;
-    const std::size_t call_peak = peak - before;
-    ASSERT_EQ(tokens.size(), 1u);
-    const std::size_t decoded = tokens[0].kind.text().size();
-    EXPECT_LE(call_peak, 2 * held + 2 * decoded) << text.substr(0, 40) << ": held " << held << ", peak " << call_peak;
+    const Heap_Use use = lex_counting(text);
+    ASSERT_EQ(use.tokens.size(), 1u);
+    const std::size_t decoded = use.tokens[0].kind.text().size();
+    EXPECT_LE(use.peak, 2 * use.held + 2 * decoded) << text.substr(0, 40) << ": held " << use.held << ", peak " << use.peak;
   }
 }
 

@@ -29,7 +29,11 @@ class Padded_Tail {
 
   explicit Padded_Tail(std::string_view input) noexcept
       : start_(input.size() > width ? input.size() - width : 0) {
-    std::memcpy(bytes_, input.data() + start_, input.size() - start_);
+    // A copy of a fixed size costs no call.
+    if (input.size() >= width)
+      std::memcpy(bytes_, input.data() + start_, width);
+    else
+      std::memcpy(bytes_, input.data(), input.size());
   }
 
   // Where the copied bytes begin in the input.

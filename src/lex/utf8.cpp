@@ -33,6 +33,13 @@ Lead lead_of(unsigned char lead) noexcept {
   return {0, 0, 0};
 }
 
+// Whether the 8 bytes at `p` are all ASCII.
+bool ascii_word(const char* p) noexcept {
+  std::uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return (word & 0x8080808080808080ULL) == 0;
+}
+
 // Whether the `ascii_block_size` bytes at `p` are all ASCII.
 #if defined(__SSE2__)
 constexpr std::size_t ascii_block_size = 32;
@@ -43,11 +50,7 @@ bool ascii_block(const char* p) noexcept {
 }
 #else
 constexpr std::size_t ascii_block_size = 8;
-bool ascii_block(const char* p) noexcept {
-  std::uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  return (word & 0x8080808080808080ULL) == 0;
-}
+bool ascii_block(const char* p) noexcept { return ascii_word(p); }
 #endif
 
 }  // namespace
@@ -111,6 +114,10 @@ bool is_valid_utf8(std::string_view text) noexcept {
   while (pos < text.size()) {
     if (text.size() - pos >= ascii_block_size && ascii_block(text.data() + pos)) {
       pos += ascii_block_size;
+      continue;
+    }
+    if (text.size() - pos >= 8 && ascii_word(text.data() + pos)) {
+      pos += 8;
       continue;
     }
     long length = utf8_sequence_at(text, pos);

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <string>
 #include <utility>
@@ -42,12 +43,14 @@ void release(void* pointer) noexcept {
 
 }  // namespace
 
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* pointer) noexcept { release(pointer); }
-void operator delete[](void* pointer) noexcept { release(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { release(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { release(pointer); }
+// Never inlined, so that a tool that replaces the allocation functions
+// itself (valgrind) replaces every use of them.
+[[gnu::noinline]] void* operator new(std::size_t size) { return allocate(size); }
+[[gnu::noinline]] void* operator new[](std::size_t size) { return allocate(size); }
+[[gnu::noinline]] void operator delete(void* pointer) noexcept { release(pointer); }
+[[gnu::noinline]] void operator delete[](void* pointer) noexcept { release(pointer); }
+[[gnu::noinline]] void operator delete(void* pointer, std::size_t) noexcept { release(pointer); }
+[[gnu::noinline]] void operator delete[](void* pointer, std::size_t) noexcept { release(pointer); }
 
 namespace tolvarin {
 namespace {
@@ -58,6 +61,14 @@ struct Heap_Use {
   std::size_t held;
   std::size_t peak;
 };
+
+// Whether this program's allocation functions are the ones in use (a tool
+// such as valgrind puts its own in their place).
+bool heap_is_counted() {
+  const std::size_t before = live;
+  auto probe = std::make_unique<char[]>(100);
+  return live == before + 100;
+}
 
 Heap_Use lex_counting(const std::string& text) {
   const std::size_t before = live;
@@ -74,6 +85,7 @@ std::string repeated(const std::string& piece, std::size_t times) {
 }
 
 TEST(LexMemory, PeakIsAtMostTwiceWhatTheResultHolds) {
+  if (!heap_is_counted()) GTEST_SKIP() << "the heap is not counted under this tool";
   const std::string cases[] = {
       // Tokens that the lexer reads in full and keeps aside, some running
       // over line breaks, all with their texts inside the token.
@@ -104,6 +116,7 @@ TEST(LexMemory, PeakIsAtMostTwiceWhatTheResultHolds) {
 }
 
 TEST(LexMemory, ADecodedTextCostsAtMostTwiceItselfWhileItGrows) {
+  if (!heap_is_counted()) GTEST_SKIP() << "the heap is not counted under this tool";
   const std::string cases[] = {
       "[[" + repeated("line\n", 100000) + "]]",
       "'" + repeated("a\\tb", 100000) + "'",

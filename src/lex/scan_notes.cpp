@@ -37,14 +37,15 @@ enum class Row : std::uint8_t {
 };
 
 struct Byte_Row {
-  Row row = Row::Other;
-  Kind alone = Kind::None;       // the kind of the single character
-  Kind pair = Kind::None;        // for a pair: the kind of both characters
-  unsigned char second = 0;      // for a pair: the character that completes it
-  unsigned char length = 1;      // for Other: the length of the character
+  Row row;
+  Kind alone;            // the kind of the single character
+  Kind pair;             // for a pair: the kind of both characters
+  unsigned char second;  // for a pair: the character that completes it
+  unsigned char length;  // for Other: the length of the character
 };
 
-// The row of every byte that can start a token.
+// The row of every byte that can start a token. (Every field is given: GCC
+// 12 has been seen to lose default member values in tables like this one.)
 constexpr std::array<Byte_Row, 256> byte_rows = [] {
   std::array<Byte_Row, 256> rows;
   for (unsigned byte = 0; byte < 0x100; ++byte) {
@@ -53,7 +54,7 @@ constexpr std::array<Byte_Row, 256> byte_rows = [] {
   }
   rows[' '].row = rows['\t'].row = Row::Blank;
   rows['\n'].row = rows['\r'].row = Row::Line_Break;
-  auto single = [&rows](unsigned char byte, Kind kind) { rows[byte] = Byte_Row{Row::Single, kind}; };
+  auto single = [&rows](unsigned char byte, Kind kind) { rows[byte] = Byte_Row{Row::Single, kind, Kind::None, 0, 1}; };
   single('+', Kind::Add);
   single('*', Kind::Multiply);
   single('%', Kind::Modulus);
@@ -69,7 +70,7 @@ constexpr std::array<Byte_Row, 256> byte_rows = [] {
   single('}', Kind::Table_Close);
   single(']', Kind::Index_Close);
   auto pair = [&rows](unsigned char byte, unsigned char second, Kind both, Kind alone) {
-    rows[byte] = Byte_Row{Row::Pair, alone, both, second};
+    rows[byte] = Byte_Row{Row::Pair, alone, both, second, 1};
   };
   pair('=', '=', Kind::Equal, Kind::Assign);
   pair('<', '=', Kind::Lesser_Equal, Kind::Lesser);

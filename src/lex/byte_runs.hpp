@@ -72,24 +72,29 @@ inline std::size_t first_set(unsigned bits) noexcept { return static_cast<std::s
 
 }  // namespace byte_runs_detail
 
+#endif
 
 /// The offset of the first byte at or after `pos` that is no name byte, or
 /// `size`.
 inline std::size_t name_end(const unsigned char* text, std::size_t pos, std::size_t size) noexcept {
+#if defined(__SSE2__)
   for (; size - pos >= wide; pos += wide) {
     std::size_t run = byte_runs_detail::first_clear(byte_runs_detail::name_bits(text + pos));
     if (run < wide) return pos + run;
   }
+#endif
   while (pos < size && is_name_byte(text[pos])) ++pos;
   return pos;
 }
 
 /// The offset of the first LF or CR at or after `pos`, or `size`.
 inline std::size_t line_end(const unsigned char* text, std::size_t pos, std::size_t size) noexcept {
+#if defined(__SSE2__)
   for (; size - pos >= wide; pos += wide) {
     std::size_t at = byte_runs_detail::first_set(byte_runs_detail::line_break_bits(text + pos));
     if (at < wide) return pos + at;
   }
+#endif
   while (pos < size && !is_line_break_byte(text[pos])) ++pos;
   return pos;
 }
@@ -97,36 +102,14 @@ inline std::size_t line_end(const unsigned char* text, std::size_t pos, std::siz
 /// The offset of the first byte at or after `pos` that is `quote`, a
 /// backslash or a line break, or `size`.
 inline std::size_t string_stop(const unsigned char* text, std::size_t pos, std::size_t size, unsigned char quote) noexcept {
+#if defined(__SSE2__)
   for (; size - pos >= wide; pos += wide) {
     std::size_t at = byte_runs_detail::first_set(byte_runs_detail::string_stop_bits(text + pos, quote));
     if (at < wide) return pos + at;
   }
-  while (pos < size && !is_string_stop_byte(text[pos], quote)) ++pos;
-  return pos;
-}
-
-#else
-
-/// The offset of the first byte at or after `pos` that is no name byte, or
-/// `size`.
-inline std::size_t name_end(const unsigned char* text, std::size_t pos, std::size_t size) noexcept {
-  while (pos < size && is_name_byte(text[pos])) ++pos;
-  return pos;
-}
-
-/// The offset of the first LF or CR at or after `pos`, or `size`.
-inline std::size_t line_end(const unsigned char* text, std::size_t pos, std::size_t size) noexcept {
-  while (pos < size && !is_line_break_byte(text[pos])) ++pos;
-  return pos;
-}
-
-/// The offset of the first byte at or after `pos` that is `quote`, a
-/// backslash or a line break, or `size`.
-inline std::size_t string_stop(const unsigned char* text, std::size_t pos, std::size_t size, unsigned char quote) noexcept {
-  while (pos < size && !is_string_stop_byte(text[pos], quote)) ++pos;
-  return pos;
-}
-
 #endif
+  while (pos < size && !is_string_stop_byte(text[pos], quote)) ++pos;
+  return pos;
+}
 
 }  // namespace tolvarin::lex_detail

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <random>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>

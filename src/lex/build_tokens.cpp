@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -20,6 +19,18 @@ namespace tolvarin::lex_detail {
 namespace {
 
 using Kind = Token_Kind;
+
+// The result has room for every token. Where the compiler can be told so,
+// the vector's growth, and the registers that it would hold, stay out of the
+// loop that fills it.
+#if defined(__GNUC__)
+#define TOLVARIN_HAS_ROOM(tokens)                                      \
+  do {                                                                 \
+    if ((tokens).size() == (tokens).capacity()) __builtin_unreachable(); \
+  } while (false)
+#else
+#define TOLVARIN_HAS_ROOM(tokens) ((void)0)
+#endif
 
 // The input's last bytes followed by zeros, so that 16 bytes can be read
 // from any offset in the input.
@@ -73,16 +84,13 @@ constexpr std::array<std::size_t, token_kind_count> text_caps = [] {
   return caps;
 }();
 
-// The second pass: the tokens from the notes of the first, one at a time.
-// It is an iterator over the tokens to be made, so that the vector is built
-// from it in one piece: allocated once at the size that the notes give, and
-// each token constructed in place, with no bookkeeping of the vector's end
-// per token. It is only ever read once, front to back.
+// The second pass: the tokens from the notes of the first, one at a time,
+// front to back. Each step yields what makes the next token, so that the
+// vector constructs the token straight in its storage.
 class Token_Source {
  public:
   // What the source yields for a token: everything needed to make it. The
-  // vector constructs each element from it, so the token is made straight
-  // in the vector's storage, never moved.
+  // vector constructs its element from it, so the token is never moved.
   class Next_Token {
    public:
     operator Token() const {  // NOLINT: implicit on purpose
@@ -108,18 +116,6 @@ class Token_Source {
     std::size_t line_;
     std::size_t column_;
   };
-
-  using iterator_category = std::random_access_iterator_tag;  // for its distance alone
-  using value_type = Token;
-  using difference_type = std::ptrdiff_t;
-  using pointer = void;
-  using reference = Next_Token;
-
-  // The end of the tokens of `notes`, which are not none.
-  explicit Token_Source(const Notes& notes) noexcept : index_(notes.size()) {
-    std::span<const Note> last = notes.chunk(notes.chunk_count() - 1);
-    note_ = last.data() + last.size();
-  }
 
   // The first token of `sources`.
   explicit Token_Source(Build_Sources& sources) noexcept
@@ -171,16 +167,9 @@ class Token_Source {
     return *this;
   }
 
-  // Only the position in the notes tells two sources apart; the count of
-  // tokens serves for the distance, which is taken before any step.
-  friend bool operator==(const Token_Source& a, const Token_Source& b) noexcept { return a.note_ == b.note_; }
-  friend difference_type operator-(const Token_Source& a, const Token_Source& b) noexcept {
-    return static_cast<difference_type>(a.index_) - static_cast<difference_type>(b.index_);
-  }
-
  private:
   // The rare cases, out of the hot loop's way; none of them sees the
-  // iterator itself, so that its state can stay in registers.
+  // source itself, so that its state can stay in registers.
   // A prebuilt token, or one whose data the first pass left in its stretch
   // at `offset`, the token standing at `line` and `column`.
   [[gnu::noinline]] static Token_Type literal(Build_Sources& sources, Note n, std::size_t offset, std::size_t line,
@@ -229,7 +218,6 @@ class Token_Source {
   std::size_t chunk_ = 0;
   const Note* note_ = nullptr;
   const Note* chunk_end_ = nullptr;
-  std::size_t index_ = 0;
   std::size_t offset_ = 0;
   std::size_t line_ = 1;
   std::size_t line_start_ = 0;
@@ -244,7 +232,15 @@ std::vector<Token> build_tokens(std::string_view input, const Notes& notes, Preb
                         Chunk_List<Token_Type>::Reader(prebuilt.tokens),
                         Chunk_List<Extent>::Reader(prebuilt.extents),
                         Chunk_List<Wide_Extent>::Reader(prebuilt.wide_extents)};
-  return std::vector<Token>(Token_Source(sources), Token_Source(notes));
+  // Allocated once, at the size that the notes give.
+  std::vector<Token> tokens;
+  tokens.reserve(notes.size());
+  Token_Source source(sources);
+  for (std::size_t i = notes.size(); i != 0; --i, ++source) {
+    TOLVARIN_HAS_ROOM(tokens);
+    tokens.emplace_back(*source);
+  }
+  return tokens;
 }
 
 }  // namespace tolvarin::lex_detail

@@ -4,11 +4,10 @@
 // stops are ASCII, so they are found on the bytes of the text, sixteen at a
 // time where the machine allows it and at least sixteen bytes are left.
 
+#include <bit>
 #include <cstddef>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "lex/simd.hpp"
 
 #include "tolvarin/lex_state.hpp"
 
@@ -24,7 +23,7 @@ constexpr bool is_string_stop_byte(unsigned char byte, unsigned char quote) noex
   return byte == quote || byte == '\\' || is_line_break_byte(byte);
 }
 
-#if defined(__SSE2__)
+#if TOLVARIN_SSE2
 
 namespace byte_runs_detail {
 
@@ -65,10 +64,10 @@ inline unsigned string_stop_bits(const unsigned char* at, unsigned char quote) n
 
 // The index of the first clear bit among 16, or 16.
 inline std::size_t first_clear(unsigned bits) noexcept {
-  return static_cast<std::size_t>(__builtin_ctz(~bits | 0x10000u));
+  return static_cast<std::size_t>(std::countr_zero(~bits | 0x10000u));
 }
 // The index of the first set bit among 16, or 16.
-inline std::size_t first_set(unsigned bits) noexcept { return static_cast<std::size_t>(__builtin_ctz(bits | 0x10000u)); }
+inline std::size_t first_set(unsigned bits) noexcept { return static_cast<std::size_t>(std::countr_zero(bits | 0x10000u)); }
 
 }  // namespace byte_runs_detail
 
@@ -77,7 +76,7 @@ inline std::size_t first_set(unsigned bits) noexcept { return static_cast<std::s
 /// The offset of the first byte at or after `pos` that is no name byte, or
 /// `size`.
 inline std::size_t name_end(const unsigned char* text, std::size_t pos, std::size_t size) noexcept {
-#if defined(__SSE2__)
+#if TOLVARIN_SSE2
   for (; size - pos >= wide; pos += wide) {
     std::size_t run = byte_runs_detail::first_clear(byte_runs_detail::name_bits(text + pos));
     if (run < wide) return pos + run;
@@ -89,7 +88,7 @@ inline std::size_t name_end(const unsigned char* text, std::size_t pos, std::siz
 
 /// The offset of the first LF or CR at or after `pos`, or `size`.
 inline std::size_t line_end(const unsigned char* text, std::size_t pos, std::size_t size) noexcept {
-#if defined(__SSE2__)
+#if TOLVARIN_SSE2
   for (; size - pos >= wide; pos += wide) {
     std::size_t at = byte_runs_detail::first_set(byte_runs_detail::line_break_bits(text + pos));
     if (at < wide) return pos + at;
@@ -102,7 +101,7 @@ inline std::size_t line_end(const unsigned char* text, std::size_t pos, std::siz
 /// The offset of the first byte at or after `pos` that is `quote`, a
 /// backslash or a line break, or `size`.
 inline std::size_t string_stop(const unsigned char* text, std::size_t pos, std::size_t size, unsigned char quote) noexcept {
-#if defined(__SSE2__)
+#if TOLVARIN_SSE2
   for (; size - pos >= wide; pos += wide) {
     std::size_t at = byte_runs_detail::first_set(byte_runs_detail::string_stop_bits(text + pos, quote));
     if (at < wide) return pos + at;

@@ -29,6 +29,14 @@ constexpr std::uint64_t word_of(std::string_view text) noexcept {
   return word;
 }
 
+// The 8 bytes at `bytes` as one word, the first byte lowest, on a machine
+// whose own order is another.
+inline std::uint64_t little_endian_word(const char* bytes) noexcept {
+  std::uint64_t word = 0;
+  for (std::size_t i = 8; i-- > 0;) word = word << 8 | static_cast<unsigned char>(bytes[i]);
+  return word;
+}
+
 struct Entry {
   std::uint64_t word = 0;
   std::uint8_t size = 0;  // 0 for an empty slot
@@ -84,8 +92,8 @@ inline Token_Kind name_kind(std::string_view name, bool wide) noexcept {
   const std::size_t kept = name.size() < longest ? name.size() : longest;
   std::uint64_t word = 0;
   if (wide) {
-    std::memcpy(&word, name.data(), sizeof word);
-    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    if constexpr (std::endian::native == std::endian::little) std::memcpy(&word, name.data(), sizeof word);
+    else word = little_endian_word(name.data());
     word &= ~std::uint64_t{0} >> (8 * (longest - kept));
   } else {
     word = word_of(name.substr(0, kept));

@@ -87,7 +87,8 @@ class Notes {
     // A quarter of what is noted so far: the room left unused stays small
     // beside what the notes stand for.
     std::size_t capacity = std::min(std::max(first_capacity, size_ / 4), max_chunk);
-    more_.push_back(Chunk{std::make_unique_for_overwrite<Note[]>(capacity), capacity, 0});
+    // Left uninitialised: every note is written before it is read.
+    more_.push_back(Chunk{std::unique_ptr<Note[]>(new Note[capacity]), capacity, 0});
     limit_ = more_.back().notes.get() + capacity - room;
     return more_.back().notes.get();
   }

@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <charconv>
 #include <cstddef>
 #include <iterator>
 #include <limits>
 #include <system_error>
+
+#if defined(TOLVARIN_USE_FAST_FLOAT)
+#include <fast_float/fast_float.h>
+#endif
 
 #include "lex/digits.hpp"
 #include "tolvarin/lex_state.hpp"
@@ -67,6 +72,25 @@ std::optional<Decimal_Text> split_decimal(std::string_view text) noexcept {
   return parts;
 }
 
+// Whether every operation on doubles rounds its exact result once, to a
+// double. Where expressions are evaluated in a wider type (x87 extended
+// precision), or the compiler may rewrite arithmetic (-ffast-math), one
+// operation can round twice and the one-step conversion is not exact.
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0 && !defined(__FAST_MATH__)
+constexpr bool exact_double_arithmetic = true;
+#else
+constexpr bool exact_double_arithmetic = false;
+#endif
+
+// Whether the current rounding mode is to nearest: 1 + t and 1 - t, with t
+// far below half a unit of 1, both round to 1 only then. The volatile read
+// keeps the compiler from assuming the default mode.
+bool rounds_to_nearest() noexcept {
+  static volatile double tiny = std::numeric_limits<double>::min();
+  const double t = tiny;
+  return 1.0 + t == 1.0 - t;
+}
+
 // The powers of ten that a double holds exactly.
 constexpr std::array<double, 23> exact_powers_of_ten = [] {
   std::array<double, 23> powers{};
@@ -81,15 +105,17 @@ constexpr std::array<double, 23> exact_powers_of_ten = [] {
 // The value of a decimal whose digits, read as one integer, are at most
 // 2^53 and whose decimal exponent is at most 22 away from 0: both are then
 // exact doubles, and one multiplication or division rounds their exact
-// quotient or product to the nearest double. Empty for other decimals.
+// quotient or product to the nearest double, when arithmetic rounds once
+// and to nearest. Empty for other decimals and other arithmetic.
 std::optional<double> small_decimal(const Decimal_Text& parts) noexcept {
+  if (!exact_double_arithmetic) return std::nullopt;
   constexpr std::uint64_t max_exact = std::uint64_t{1} << 53;
   if (parts.whole.size() + parts.fraction.size() > 19) return std::nullopt;  // no overflow below
   std::uint64_t digits = 0;
   for (char c : parts.whole) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
   for (char c : parts.fraction) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
   const std::int64_t exponent = parts.exponent - static_cast<std::int64_t>(parts.fraction.size());
-  if (digits > max_exact || exponent > 22 || exponent < -22) return std::nullopt;
+  if (digits > max_exact || exponent > 22 || exponent < -22 || !rounds_to_nearest()) return std::nullopt;
   const auto value = static_cast<double>(digits);
   return exponent >= 0 ? value * exact_powers_of_ten[static_cast<std::size_t>(exponent)]
                        : value / exact_powers_of_ten[static_cast<std::size_t>(-exponent)];
@@ -150,12 +176,23 @@ std::optional<double> convert_float_numeral(std::string_view text) noexcept {
   // digits, where no rounding boundary lies; one further digit 1 stands
   // there as well and so rounds the same.
   if (has_nonzero_digit(head.substr(from_head)) || has_nonzero_digit(tail.substr(from_tail))) *out++ = '1';
+  // A conversion may take the one-step path itself for a mantissa of up to
+  // 19 digits. Where that is not exact, trailing zeros make it longer, so
+  // that the conversion works on integers alone.
+  if (!exact_double_arithmetic) {
+    constexpr std::ptrdiff_t integer_only_digits = 20;
+    if (out - buffer < integer_only_digits) out = std::fill_n(out, integer_only_digits - (out - buffer), '0');
+  }
   auto mantissa_digits = static_cast<std::int64_t>(out - buffer);
   *out++ = 'e';
   std::to_chars_result exponent_written = std::to_chars(out, std::end(buffer), point_exponent - mantissa_digits);
 
   double value = 0.0;
+#if defined(TOLVARIN_USE_FAST_FLOAT)
+  fast_float::from_chars_result parsed = fast_float::from_chars(buffer, exponent_written.ptr, value);
+#else
   std::from_chars_result parsed = std::from_chars(buffer, exponent_written.ptr, value);
+#endif
   // Out of range leaves `value` as it was: the magnitude tells which end.
   if (parsed.ec == std::errc::result_out_of_range) return point_exponent > 0 ? infinity : 0.0;
   if (parsed.ec != std::errc{} || parsed.ptr != exponent_written.ptr) return std::nullopt;

@@ -47,7 +47,7 @@ struct Token_Maker {
       return Token_Type(Token_Kind::Str, payload, static_cast<std::uint8_t>(size), aux);
     }
     // Longer than the decoded text: no second copy is made.
-    auto bytes = std::make_unique_for_overwrite<char[]>(text.size());
+    std::unique_ptr<char[]> bytes(new char[text.size()]);  // left uninitialised
     const std::size_t size = decode_fixed_escapes(text, bytes.get());
     if (size <= inline_capacity) return Token_Type(Token_Kind::Str, {bytes.get(), size}, aux);
     Token_Type type(Token_Kind::Str);

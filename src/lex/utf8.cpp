@@ -5,9 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "lex/simd.hpp"
 
 namespace tolvarin {
 namespace {
@@ -41,7 +39,7 @@ bool ascii_word(const char* p) noexcept {
 }
 
 // Whether the `ascii_block_size` bytes at `p` are all ASCII.
-#if defined(__SSE2__)
+#if TOLVARIN_SSE2
 constexpr std::size_t ascii_block_size = 32;
 bool ascii_block(const char* p) noexcept {
   const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -219,26 +219,23 @@ TEST(FloatConversion, RejectsEveryOtherForm) {
 }
 
 // Short decimals, around the limits of exact small integers and powers of
-// ten (2^53, 10^22) and past them, convert as the standard library's
-// correctly rounded conversion does.
+// ten (2^53, 10^22) and past them, convert as the C library's correctly
+// rounded strtod does (in the "C" locale that a test program starts in).
 TEST(FloatConversion, ShortDecimalsRoundAsTheStandardConversion) {
   std::mt19937_64 random(7);
   std::vector<std::string> texts = {"9007199254740992", "9007199254740993", "9007199254740991", "1e22",
                                     "1e23", "9007199254740993e22", "0.1", "0.3", "9007199254740991.e22",
-                                    "." + std::string(21, '0') + "1", "." + std::string(22, '0') + "1",
-                                    "9007199254740991." + std::string(22, '0') + "1"};
+                                    std::string(".").append(21, '0').append("1"),
+                                    std::string(".").append(22, '0').append("1"),
+                                    std::string("9007199254740991.").append(22, '0').append("1")};
   for (int i = 0; i < 20000; ++i) {
     std::string digits = std::to_string(random() >> (random() % 64));
     const std::size_t point = random() % (digits.size() + 1);
     std::string text = digits.substr(0, point) + "." + digits.substr(point);
-    if (random() % 2 == 0) text += "e" + std::to_string(random() % 40);
+    if (random() % 2 == 0) text.append("e").append(std::to_string(random() % 40));
     texts.push_back(text);
   }
-  for (const std::string& text : texts) {
-    double expected = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), expected);
-    expect_float(text, expected);
-  }
+  for (const std::string& text : texts) expect_float(text, std::strtod(text.c_str(), nullptr));
 }
 
 TEST(FloatConversion, TextsTooLargeOrTooSmallForADoubleAreInfinityAndZero) {
@@ -360,7 +357,8 @@ TEST(FloatConversion, HalfwayCasesTieToEvenAndDigitsFarDownDecide) {
     if (point == std::string::npos) point = halfway.size();
     std::string digits = halfway;
     if (point < digits.size()) digits.erase(point, 1);
-    std::string shifted = "." + std::string(500, '0') + digits + std::string(2000, '0') + "1e" + std::to_string(point + 500);
+    std::string shifted = std::string(".").append(500, '0') + digits + std::string(2000, '0') + "1e" +
+                          std::to_string(point + 500);
     expect_float(shifted, c.above);
   }
 }

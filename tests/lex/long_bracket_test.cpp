@@ -72,9 +72,9 @@ TEST(LongBracket, OpenBracketStartsOneOnlyBeforeBracketOrEquals) {
 }
 
 TEST(LongBracket, LevelsCountEveryEqualsSign) {
-  const std::string open = "[" + std::string(1000, '=') + "[";
-  const std::string other_closer = "]" + std::string(999, '=') + "]";
-  const std::string closer = "]" + std::string(1000, '=') + "]";
+  const std::string open = std::string("[").append(1000, '=').append("[");
+  const std::string other_closer = std::string("]").append(999, '=').append("]");
+  const std::string closer = std::string("]").append(1000, '=').append("]");
   const std::string text = "a" + other_closer;
   EXPECT_TRUE(lexes_to(open + text + closer + "b", {at(long_str(text, 1000), 1, 0), at(name("b"), 1, 3006)}));
 }

@@ -119,7 +119,7 @@ TEST(LexMemory, ADecodedTextCostsAtMostTwiceItselfWhileItGrows) {
   if (!heap_is_counted()) GTEST_SKIP() << "the heap is not counted under this tool";
   const std::string cases[] = {
       "[[" + repeated("line\n", 100000) + "]]",
-      "'" + repeated("a\\tb", 100000) + "'",
+      std::string("'").append(repeated("a\\tb", 100000)).append("'"),
   };
   for (const std::string& text : cases) {
     const Heap_Use use = lex_counting(text);

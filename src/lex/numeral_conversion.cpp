@@ -75,17 +75,19 @@ std::optional<Decimal_Text> split_decimal(std::string_view text) noexcept {
 // Whether every operation on doubles rounds its exact result once, to a
 // double. Where expressions are evaluated in a wider type (x87 extended
 // precision), or the compiler may rewrite arithmetic (-ffast-math), one
-// operation can round twice and the one-step conversion is not exact.
+// operation can round twice.
 #if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0 && !defined(__FAST_MATH__)
 constexpr bool exact_double_arithmetic = true;
 #else
 constexpr bool exact_double_arithmetic = false;
 #endif
 
-// Whether the current rounding mode is to nearest: 1 + t and 1 - t, with t
-// far below half a unit of 1, both round to 1 only then. The volatile read
-// keeps the compiler from assuming the default mode.
-bool rounds_to_nearest() noexcept {
+// Whether one operation on doubles gives the double nearest to its exact
+// result: arithmetic is exact, and the caller's rounding mode is to nearest
+// (1 + t and 1 - t, with t far below half a unit of 1, both round to 1 only
+// then; the volatile read keeps the compiler from assuming the mode).
+bool one_step_is_exact() noexcept {
+  if (!exact_double_arithmetic) return false;
   static volatile double tiny = std::numeric_limits<double>::min();
   const double t = tiny;
   return 1.0 + t == 1.0 - t;
@@ -105,17 +107,16 @@ constexpr std::array<double, 23> exact_powers_of_ten = [] {
 // The value of a decimal whose digits, read as one integer, are at most
 // 2^53 and whose decimal exponent is at most 22 away from 0: both are then
 // exact doubles, and one multiplication or division rounds their exact
-// quotient or product to the nearest double, when arithmetic rounds once
-// and to nearest. Empty for other decimals and other arithmetic.
+// quotient or product to the nearest double where `one_step_is_exact`.
+// Empty for other decimals.
 std::optional<double> small_decimal(const Decimal_Text& parts) noexcept {
-  if (!exact_double_arithmetic) return std::nullopt;
   constexpr std::uint64_t max_exact = std::uint64_t{1} << 53;
   if (parts.whole.size() + parts.fraction.size() > 19) return std::nullopt;  // no overflow below
   std::uint64_t digits = 0;
   for (char c : parts.whole) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
   for (char c : parts.fraction) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
   const std::int64_t exponent = parts.exponent - static_cast<std::int64_t>(parts.fraction.size());
-  if (digits > max_exact || exponent > 22 || exponent < -22 || !rounds_to_nearest()) return std::nullopt;
+  if (digits > max_exact || exponent > 22 || exponent < -22) return std::nullopt;
   const auto value = static_cast<double>(digits);
   return exponent >= 0 ? value * exact_powers_of_ten[static_cast<std::size_t>(exponent)]
                        : value / exact_powers_of_ten[static_cast<std::size_t>(-exponent)];
@@ -144,7 +145,9 @@ std::optional<double> convert_float_numeral(std::string_view text) noexcept {
   constexpr double infinity = std::numeric_limits<double>::infinity();
   std::optional<Decimal_Text> parts = split_decimal(text);
   if (!parts) return std::nullopt;
-  if (std::optional<double> value = small_decimal(*parts)) return value;
+  const bool one_step = one_step_is_exact();
+  if (one_step)
+    if (std::optional<double> value = small_decimal(*parts)) return value;
 
   // The significant digits run from the first nonzero digit to the end; the
   // point may cut them into a head and a tail.
@@ -176,10 +179,10 @@ std::optional<double> convert_float_numeral(std::string_view text) noexcept {
   // digits, where no rounding boundary lies; one further digit 1 stands
   // there as well and so rounds the same.
   if (has_nonzero_digit(head.substr(from_head)) || has_nonzero_digit(tail.substr(from_tail))) *out++ = '1';
-  // A conversion may take the one-step path itself for a mantissa of up to
-  // 19 digits. Where that is not exact, trailing zeros make it longer, so
-  // that the conversion works on integers alone.
-  if (!exact_double_arithmetic) {
+  // The conversion below may take a one-step path of its own for a mantissa
+  // of up to 19 digits. Where that is not exact, trailing zeros make the
+  // mantissa longer, so that it works on integers alone.
+  if (!one_step) {
     constexpr std::ptrdiff_t integer_only_digits = 20;
     if (out - buffer < integer_only_digits) out = std::fill_n(out, integer_only_digits - (out - buffer), '0');
   }

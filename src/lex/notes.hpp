@@ -4,6 +4,7 @@
 // were read in full and where those end.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,30 @@
 
 #include "tolvarin/token.hpp"
 
+#if defined(TOLVARIN_INTERNAL_CHECKS)
+#include <cstdio>
+#include <cstdlib>
+#endif
+
+// What one pass assumes of the other is checked where it is assumed, in the
+// builds that tests and fuzzing use: a check that fails prints where and
+// aborts. Elsewhere a check compiles to nothing (its condition is never
+// evaluated).
+#if defined(TOLVARIN_INTERNAL_CHECKS)
+#define TOLVARIN_CHECK(condition, what) \
+  ((condition) ? (void)0 : ::tolvarin::lex_detail::internal_check_failed(what, __FILE__, __LINE__))
+#else
+#define TOLVARIN_CHECK(condition, what) ((void)sizeof(condition))
+#endif
+
 namespace tolvarin::lex_detail {
+
+#if defined(TOLVARIN_INTERNAL_CHECKS)
+[[noreturn]] inline void internal_check_failed(const char* what, const char* file, int line) noexcept {
+  std::fprintf(stderr, "tolvarin: internal check failed at %s:%d: %s\n", file, line, what);
+  std::abort();
+}
+#endif
 
 /// A token as the first pass notes it: the kind in the low 7 bits, then
 /// five flags, then its length in bytes.
@@ -34,15 +58,24 @@ inline constexpr Note escapes_flag = 1u << 10;
 /// The token is read again by the second pass, with its literal's reader.
 inline constexpr Note reread_flag = 1u << 11;
 inline constexpr unsigned note_length_shift = 12;
+inline constexpr Note note_kind_mask = 0x7F;
+
+static_assert(token_kind_count <= note_kind_mask + 1, "every token kind fits in the note's kind bits");
+inline constexpr Note note_flags = prebuilt_flag | extent_flag | plain_literal_flag | escapes_flag | reread_flag;
+static_assert(std::popcount(note_flags) == 5 && (note_flags & note_kind_mask) == 0 &&
+                  note_flags >> note_length_shift == 0,
+              "the flags are five bits of their own, between the kind and the length");
 /// The most digits that a decimal integer can have and never overflow.
 inline constexpr std::size_t max_plain_digits = 18;
 /// The longest stretch that a note can tell.
 inline constexpr std::size_t max_note_length = (std::size_t{1} << (32 - note_length_shift)) - 1;
 
+/// The note of a token of `kind` over `length` (at most `max_note_length`)
+/// bytes, no flag set.
 constexpr Note make_note(Token_Kind kind, std::size_t length) noexcept {
   return static_cast<Note>(kind) | static_cast<Note>(length << note_length_shift);
 }
-constexpr Token_Kind note_kind(Note note) noexcept { return static_cast<Token_Kind>(note & 0x7F); }
+constexpr Token_Kind note_kind(Note note) noexcept { return static_cast<Token_Kind>(note & note_kind_mask); }
 constexpr std::size_t note_length(Note note) noexcept { return note >> note_length_shift; }
 
 /// What a token that runs over line breaks does to the lines: how many it
@@ -114,6 +147,7 @@ class Notes {
   };
 
   void close(Note* cursor) noexcept {
+    TOLVARIN_CHECK(cursor <= limit_ + room, "a writer put more notes than its room");
     if (more_.empty()) {
       first_used_ = static_cast<std::size_t>(cursor - first_);
       size_ = first_used_;
@@ -161,17 +195,26 @@ class Chunk_List {
   class Reader {
    public:
     explicit Reader(Chunk_List& list) noexcept : list_(list) {}
+    /// The next value; there must be one.
     T& next() noexcept {
       if (chunk_ == 0) {
         if (at_ < list_.inline_size_) return *list_.inline_at(at_++);
         chunk_ = 1;
         at_ = 0;
       }
+      TOLVARIN_CHECK(chunk_ <= list_.more_.size(), "a side list read past its end");
       if (at_ == list_.more_[chunk_ - 1].size()) {
         ++chunk_;
         at_ = 0;
+        TOLVARIN_CHECK(chunk_ <= list_.more_.size(), "a side list read past its end");
       }
       return list_.more_[chunk_ - 1][at_++];
+    }
+    /// Whether every value has been handed out. (Every chunk on the heap
+    /// holds at least one value.)
+    bool at_end() const noexcept {
+      if (chunk_ == 0) return at_ == list_.inline_size_ && list_.more_.empty();
+      return chunk_ == list_.more_.size() && at_ == list_.more_.back().size();
     }
 
    private:

@@ -46,10 +46,12 @@ struct Token_Maker {
       std::memcpy(&payload, local, size);
       return Token_Type(Token_Kind::Str, payload, static_cast<std::uint8_t>(size), aux);
     }
-    // Longer than the decoded text: no second copy is made.
+    // Longer than the decoded text: no second copy is made. Every escape
+    // takes two bytes for one, so the decoded text keeps more than half of
+    // the bytes, and more than `inline_capacity` of them.
     std::unique_ptr<char[]> bytes(new char[text.size()]);  // left uninitialised
     const std::size_t size = decode_fixed_escapes(text, bytes.get());
-    if (size <= inline_capacity) return Token_Type(Token_Kind::Str, {bytes.get(), size}, aux);
+    static_assert(sizeof local / 2 >= inline_capacity);
     Token_Type type(Token_Kind::Str);
     type.payload_.heap = Token_Type::Heap_Text{bytes.release(), size};
     type.text_size_ = Token_Type::heap_text;

@@ -81,35 +81,6 @@ void check_data(const Token& token) {
 
 bool is_break(char32_t c) { return c == U'\n' || c == U'\r'; }
 
-// The offset of the first "\x" whose two following characters include a line
-// break, or npos. Such an escape, if it is one, takes the break without
-// counting it, so the lines of later tokens are one short; before it, every
-// line break is counted.
-std::size_t first_swallowing_hex_escape(std::string_view text) {
-  for (std::size_t at = text.find("\\x"); at != std::string_view::npos; at = text.find("\\x", at + 1)) {
-    std::size_t pos = at + 2;
-    for (int taken = 0; taken < 2 && pos < text.size(); ++taken) {
-      Decoded_Char next = decode_utf8_at(text, pos);
-      if (is_break(next.ch)) return at;
-      pos += next.length;
-    }
-  }
-  return std::string_view::npos;
-}
-
-// The start offset of every line as the lexer counts them, up to the first
-// line break that a hexadecimal escape takes.
-std::vector<std::size_t> line_starts(std::string_view text) {
-  std::vector<std::size_t> starts{0};
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c != '\n' && c != '\r') continue;
-    if (i + 1 < text.size() && (text[i + 1] == '\n' || text[i + 1] == '\r') && text[i + 1] != c) ++i;
-    starts.push_back(i + 1);
-  }
-  return starts;
-}
-
 // The number of bytes a token of a fixed spelling takes, or 0.
 std::size_t fixed_length(const Token& token, std::string_view text, std::size_t offset) {
   Token_Kind kind = token.kind.kind();
@@ -178,6 +149,29 @@ void check_source(const Token& token, std::string_view text, std::size_t offset)
 }
 
 }  // namespace
+
+std::size_t first_swallowing_hex_escape(std::string_view text) {
+  for (std::size_t at = text.find("\\x"); at != std::string_view::npos; at = text.find("\\x", at + 1)) {
+    std::size_t pos = at + 2;
+    for (int taken = 0; taken < 2 && pos < text.size(); ++taken) {
+      Decoded_Char next = decode_utf8_at(text, pos);
+      if (is_break(next.ch)) return at;
+      pos += next.length;
+    }
+  }
+  return std::string_view::npos;
+}
+
+std::vector<std::size_t> line_starts(std::string_view text) {
+  std::vector<std::size_t> starts{0};
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c != '\n' && c != '\r') continue;
+    if (i + 1 < text.size() && (text[i + 1] == '\n' || text[i + 1] == '\r') && text[i + 1] != c) ++i;
+    starts.push_back(i + 1);
+  }
+  return starts;
+}
 
 void check_tokens(std::string_view input, const std::vector<Token>& tokens) {
   std::string repaired = is_valid_utf8(input) ? std::string(input) : repair_utf8(input);

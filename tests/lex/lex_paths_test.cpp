@@ -113,6 +113,19 @@ TEST(EveryPath, GivesTheTokensOfLexStrForEveryPrefix) {
     EXPECT_EQ(path_differences(std::string_view(sample).substr(0, size)), "") << "prefix of " << size << " bytes";
 }
 
+// Decimal integers and floats of every length, the point at every place,
+// to past the most digits of a plain integer and of a double: the second
+// pass converts the plain ones, the reader the others.
+TEST(EveryPath, GivesTheTokensOfLexStrForNumeralsOfEveryLength) {
+  const std::string digits = "9876543210123456789012345";
+  for (std::size_t length = 1; length < digits.size(); ++length) {
+    std::string text = digits.substr(0, length);
+    for (std::size_t point = 0; point <= length; ++point)
+      text += ' ' + digits.substr(0, point) + '.' + digits.substr(point, length - point);
+    EXPECT_EQ(path_differences(text), "") << length << " digits";
+  }
+}
+
 // The comparison covers every combination that this build has, lex_str's
 // own first.
 TEST(EveryPath, ListsEveryCombinationOnce) {

@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdlib>
-#include <memory>
 #include <new>
 #include <string>
 #include <utility>
@@ -64,10 +63,14 @@ struct Heap_Use {
 
 // Whether this program's allocation functions are the ones in use (a tool
 // such as valgrind puts its own in their place).
+// The probe calls the allocation function itself: a compiler may drop the
+// pair of a new-expression and its delete, but not such a call.
 bool heap_is_counted() {
   const std::size_t before = live;
-  auto probe = std::make_unique<char[]>(100);
-  return live == before + 100;
+  void* probe = ::operator new(100);
+  const bool counted = live == before + 100;
+  ::operator delete(probe);
+  return counted;
 }
 
 Heap_Use lex_counting(const std::string& text) {

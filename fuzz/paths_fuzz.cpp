@@ -54,7 +54,8 @@ std::string describe(const Token& token) {
                got.size());
   std::fprintf(stderr, "  lex_str (%s): %s\n", paths_name(tolvarin::lex_detail::lex_str_paths()).c_str(),
                at < expected.size() ? describe(expected[at]).c_str() : "no token");
-  std::fprintf(stderr, "  %s: %s\n", paths_name(paths).c_str(), at < got.size() ? describe(got[at]).c_str() : "no token");
+  std::fprintf(stderr, "  %s: %s\n", paths_name(paths).c_str(),
+               at < got.size() ? describe(got[at]).c_str() : "no token");
   std::abort();
 }
 

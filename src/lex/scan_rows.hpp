@@ -21,19 +21,19 @@
 // Every row of the dispatch, in order, as ROW(name, arg) with `arg` passed
 // through. The enum `Row`, the threaded dispatch's table of labels and the
 // switch's cases are all made from this list, and each row's code starts at
-// the label `row_<name>`: a row without code, or code without a row, does
-// not compile.
-#define TOLVARIN_SCAN_ROWS(ROW, arg)                                   \
+// the label `row_<name>`: a row without code does not compile, and code
+// without a row leaves a label unused, which the warnings refuse.
+#define TOLVARIN_SCAN_ROWS(ROW, arg)                                          \
   ROW(Other, arg)        /* starts nothing: a None token of one character */ \
-  ROW(Blank, arg)        /* blank or tab */                            \
-  ROW(Line_Break, arg)   /* LF or CR */                                \
-  ROW(Single, arg)       /* a one-character token */                   \
-  ROW(Pair, arg)         /* a one- or two-character operator */        \
-  ROW(Dot, arg)          /* ".", "..", "..." or a numeral */           \
-  ROW(Minus, arg)        /* "-", a comment or a long comment */        \
-  ROW(Open_Bracket, arg) /* "[" or a long string */                    \
-  ROW(Digit, arg)        /* a numeral */                               \
-  ROW(Quote, arg)        /* a short string */                          \
+  ROW(Blank, arg)        /* blank or tab */                                   \
+  ROW(Line_Break, arg)   /* LF or CR */                                       \
+  ROW(Single, arg)       /* a one-character token */                          \
+  ROW(Pair, arg)         /* a one- or two-character operator */               \
+  ROW(Dot, arg)          /* ".", "..", "..." or a numeral */                  \
+  ROW(Minus, arg)        /* "-", a comment or a long comment */               \
+  ROW(Open_Bracket, arg) /* "[" or a long string */                           \
+  ROW(Digit, arg)        /* a numeral */                                      \
+  ROW(Quote, arg)        /* a short string */                                 \
   ROW(Name, arg)         /* a name or keyword */
 
 namespace tolvarin::lex_detail {
@@ -64,9 +64,9 @@ constexpr std::string_view spelling(Token_Kind kind) noexcept { return spellings
 
 // The tokens of one character that no other token begins with.
 inline constexpr Token_Kind single_kinds[] = {
-    Token_Kind::Add,         Token_Kind::Multiply,   Token_Kind::Modulus,           Token_Kind::Exponent,
-    Token_Kind::Length,      Token_Kind::Bitwise_And, Token_Kind::Bitwise_Or,       Token_Kind::Element_Separator,
-    Token_Kind::Paren_Open,  Token_Kind::Paren_Close, Token_Kind::Table_Open,       Token_Kind::Table_Close,
+    Token_Kind::Add,        Token_Kind::Multiply,    Token_Kind::Modulus,    Token_Kind::Exponent,
+    Token_Kind::Length,     Token_Kind::Bitwise_And, Token_Kind::Bitwise_Or, Token_Kind::Element_Separator,
+    Token_Kind::Paren_Open, Token_Kind::Paren_Close, Token_Kind::Table_Open, Token_Kind::Table_Close,
     Token_Kind::Index_Close,
 };
 
@@ -76,9 +76,12 @@ struct Pair_Kinds {
   Token_Kind alone;
 };
 inline constexpr Pair_Kinds pair_kinds[] = {
-    {Token_Kind::Equal, Token_Kind::Assign},          {Token_Kind::Lesser_Equal, Token_Kind::Lesser},
-    {Token_Kind::Greater_Equal, Token_Kind::Greater}, {Token_Kind::Integer_Divide, Token_Kind::Divide},
-    {Token_Kind::Not_Equal, Token_Kind::Bitwise_Not_Or_Xor}, {Token_Kind::Label_Marker, Token_Kind::Method_Call},
+    {Token_Kind::Equal, Token_Kind::Assign},
+    {Token_Kind::Lesser_Equal, Token_Kind::Lesser},
+    {Token_Kind::Greater_Equal, Token_Kind::Greater},
+    {Token_Kind::Integer_Divide, Token_Kind::Divide},
+    {Token_Kind::Not_Equal, Token_Kind::Bitwise_Not_Or_Xor},
+    {Token_Kind::Label_Marker, Token_Kind::Method_Call},
 };
 
 consteval bool spellings_fit_their_rows() {

@@ -179,8 +179,9 @@ void check_tokens(std::string_view input, const std::vector<Token>& tokens) {
   if (text.empty() != tokens.empty()) std::abort();
 
   // Lines and columns are checked against the text up to the first escape
-  // that may take a line break; the tokens before it are positioned exactly,
-  // and so is the first one after it, which ends the checks.
+  // that may take a line break: every token that starts before it (the
+  // string that holds it among them) is positioned exactly; the checks end
+  // at the first token after it.
   const std::size_t exact_until = first_swallowing_hex_escape(text);
   bool exact_lines = true;
   std::vector<std::size_t> starts = line_starts(text);

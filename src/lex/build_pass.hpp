@@ -271,7 +271,10 @@ std::vector<Token> build_tokens_by(std::string_view input, const Notes& notes, P
                         Chunk_List<Token_Type>::Reader(prebuilt.tokens),
                         Chunk_List<Extent>::Reader(prebuilt.extents),
                         Chunk_List<Wide_Extent>::Reader(prebuilt.wide_extents)};
-  // Allocated once, at the size that the notes give.
+  // Allocated once, at the size that the notes give. The tokens go to a
+  // vector of this function's own, moved to the result at the end: the
+  // compiler then keeps its end in a register, where the result's own
+  // would be stored to memory after every token.
   std::vector<Token> tokens;
   tokens.reserve(notes.size());
   Token_Source<fixed_copies> source(sources);
@@ -283,7 +286,7 @@ std::vector<Token> build_tokens_by(std::string_view input, const Notes& notes, P
                  "the notes and their extents cover the input exactly");
   TOLVARIN_CHECK(sources.prebuilt.at_end() && sources.extents.at_end() && sources.wide_extents.at_end(),
                  "every token and extent kept aside is used");
-  return tokens;
+  return std::vector<Token>(std::move(tokens));
 }
 
 #undef TOLVARIN_HAS_ROOM

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "lex/decimal_texts.hpp"
 #include "lex/numeral_conversion.hpp"
 #include "tolvarin/lex.hpp"
 
@@ -40,13 +41,7 @@ std::vector<std::string> conversion_texts() {
                                     std::string(".").append(323, '0').append("5"),
                                     std::string("9").append(40, '9').append(".5")};
   std::mt19937_64 random(11);
-  for (int i = 0; i < 2000; ++i) {
-    std::string digits = std::to_string(random() >> (random() % 64));
-    const std::size_t point = random() % (digits.size() + 1);
-    std::string text = digits.substr(0, point) + "." + digits.substr(point);
-    if (random() % 2 == 0) text.append("e").append(std::to_string(random() % 60));
-    texts.push_back(text);
-  }
+  for (int i = 0; i < 2000; ++i) texts.push_back(test_support::random_short_decimal(random, 60));
   return texts;
 }
 

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "lex/decimal_texts.hpp"
 #include "lex/expected_tokens.hpp"
 #include "lex/lex_case.hpp"
 #include "lex/numeral_conversion.hpp"
@@ -228,13 +229,7 @@ TEST(FloatConversion, ShortDecimalsRoundAsTheStandardConversion) {
                                     std::string(".").append(21, '0').append("1"),
                                     std::string(".").append(22, '0').append("1"),
                                     std::string("9007199254740991.").append(22, '0').append("1")};
-  for (int i = 0; i < 20000; ++i) {
-    std::string digits = std::to_string(random() >> (random() % 64));
-    const std::size_t point = random() % (digits.size() + 1);
-    std::string text = digits.substr(0, point) + "." + digits.substr(point);
-    if (random() % 2 == 0) text.append("e").append(std::to_string(random() % 40));
-    texts.push_back(text);
-  }
+  for (int i = 0; i < 20000; ++i) texts.push_back(random_short_decimal(random, 40));
   for (const std::string& text : texts) expect_float(text, std::strtod(text.c_str(), nullptr));
 }
 
